@@ -1,0 +1,403 @@
+#include "engine/Engine.h"
+
+#include "engine/EngineModule.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+constexpr int maxFixedStepsPerFrame = 8;
+
+std::filesystem::path DefaultDataDir() {
+    static std::atomic<int> counter{0};
+    return std::filesystem::temp_directory_path() /
+           ("outfit-arena-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)), rng(options.seed) {
+    if (currentEngine) {
+        Log::Warning("a second engine replaces the current one");
+    }
+    currentEngine = this;
+    if (options.dataDir.empty()) {
+        options.dataDir = DefaultDataDir();
+    }
+    prefs = std::make_unique<PrefsStore>(options.dataDir / "prefs.json");
+    routines = std::make_unique<RoutineScheduler>(clock);
+    scenes = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    for (const auto& object : objects) {
+        for (const auto& component : object->components) {
+            component->OnApplicationQuit();
+        }
+    }
+    for (const auto& object : objects) {
+        MarkForDestroy(*object);
+    }
+    FlushDestroyed();
+    prefs->Save();
+    routines.reset();
+    modules.clear();
+    if (currentEngine == this) {
+        currentEngine = nullptr;
+    }
+}
+
+Engine& Engine::Current() {
+    return *currentEngine;
+}
+
+bool Engine::HasCurrent() {
+    return currentEngine != nullptr;
+}
+
+void Engine::Step(float realDeltaSeconds) {
+    realDeltaSeconds = std::max(realDeltaSeconds, 0.0f);
+    ++clock.frameCount;
+    clock.unscaledDeltaTime = realDeltaSeconds;
+    clock.deltaTime = std::min(realDeltaSeconds, clock.maximumDeltaTime) * clock.timeScale;
+    clock.time += clock.deltaTime;
+    clock.unscaledTime += realDeltaSeconds;
+    clock.realtimeSinceStartup += realDeltaSeconds;
+
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+    for (size_t i = 0; i < modules.size(); ++i) {
+        modules[i]->AfterUpdate();
+    }
+    routines->Tick();
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    for (size_t i = 0; i < modules.size(); ++i) {
+        modules[i]->AfterLateUpdate();
+    }
+    lateUpdateFinished.Invoke();
+    FlushDestroyed();
+    scenes->ProcessLoads();
+    if (prefs->IsDirty()) {
+        prefs->Save();
+    }
+    frameFinished.Invoke();
+}
+
+void Engine::RunStarts() {
+    // Start may enable further components; they start in this same pass.
+    for (size_t i = 0; i < startQueue.size(); ++i) {
+        Component* c = startQueue[i].Get();
+        if (!c || c->started || !c->enableCalled || c->pendingDestroy || c->owner->pendingDestroy) {
+            continue;
+        }
+        c->started = true;
+        c->Start();
+    }
+    startQueue.clear();
+}
+
+void Engine::RunFixedSteps() {
+    if (clock.timeScale <= 0.0f) {
+        return;
+    }
+    fixedAccumulator += clock.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator + 1e-7 >= clock.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
+        fixedAccumulator -= clock.fixedDeltaTime;
+        ++steps;
+        clock.inFixedStep = true;
+        clock.fixedTime += clock.fixedDeltaTime;
+        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        for (size_t i = 0; i < modules.size(); ++i) {
+            modules[i]->FixedStep();
+        }
+        clock.inFixedStep = false;
+    }
+    if (steps == maxFixedStepsPerFrame) {
+        fixedAccumulator = 0.0; // a long hitch: drop the backlog instead of spiralling
+    }
+}
+
+void Engine::ForEachLiveComponent(void (*call)(Component&)) {
+    // Objects and components added during the pass are appended and wait for the next frame.
+    const size_t objectCount = objects.size();
+    for (size_t i = 0; i < objectCount; ++i) {
+        GameObject& object = *objects[i];
+        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed) {
+            continue;
+        }
+        const size_t componentCount = object.components.size();
+        for (size_t j = 0; j < componentCount && j < object.components.size(); ++j) {
+            Component& c = *object.components[j];
+            if (c.started && c.enableCalled && !c.pendingDestroy) {
+                call(c);
+            }
+            if (!object.isActiveInHierarchy || object.pendingDestroy) {
+                break;
+            }
+        }
+    }
+}
+
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
+    Scene& scene = parent ? parent->gameObject().scene() : scenes->GetActiveScene();
+    auto created = std::make_unique<GameObject>(*this, scene, std::move(name));
+    GameObject& object = *created;
+    objects.push_back(std::move(created));
+    if (parent) {
+        object.transform.SetParent(parent, false);
+    }
+    if (constructionDepth > 0) {
+        constructionQueue.push_back(&object);
+    } else {
+        Construct(object);
+    }
+    return object;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+    ConstructionScope scope(*this);
+    GameObject& root = CreateGameObject(prefab.name, parent);
+    if (prefab.build) {
+        prefab.build(root);
+    }
+    return root;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                                Transform* parent) {
+    ConstructionScope scope(*this);
+    GameObject& root = CreateGameObject(prefab.name, parent);
+    root.transform.SetPositionAndRotation(position, rotation);
+    if (prefab.build) {
+        prefab.build(root);
+    }
+    return root;
+}
+
+Engine::ConstructionScope::ConstructionScope(Engine& owner) : engine(owner) {
+    ++engine.constructionDepth;
+}
+
+Engine::ConstructionScope::~ConstructionScope() {
+    if (--engine.constructionDepth > 0) {
+        return;
+    }
+    auto queue = std::move(engine.constructionQueue);
+    engine.constructionQueue.clear();
+    for (GameObject* object : queue) {
+        engine.Construct(*object);
+    }
+}
+
+void Engine::Construct(GameObject& object) {
+    object.constructed = true;
+    if (!object.isActiveInHierarchy || object.pendingDestroy) {
+        return;
+    }
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        ActivateComponent(*object.components[i]);
+    }
+}
+
+void Engine::OnComponentAttached(GameObject& object, Component& component) {
+    component.owner = &object;
+    if (object.constructed && object.isActiveInHierarchy && !object.pendingDestroy) {
+        ActivateComponent(component);
+    }
+}
+
+void Engine::ActivateComponent(Component& c) {
+    GameObject& object = *c.owner;
+    if (c.pendingDestroy || object.pendingDestroy || !object.isActiveInHierarchy) {
+        return;
+    }
+    if (!c.awakened) {
+        c.awakened = true;
+        c.Awake();
+    }
+    if (c.isEnabled && !c.pendingDestroy && !object.pendingDestroy && object.isActiveInHierarchy) {
+        EnableComponent(c);
+    }
+}
+
+void Engine::EnableComponent(Component& c) {
+    if (c.enableCalled) {
+        return;
+    }
+    c.enableCalled = true;
+    if (!c.started) {
+        startQueue.emplace_back(&c);
+    }
+    c.OnEnable();
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enableCalled) {
+        return;
+    }
+    c.enableCalled = false;
+    c.OnDisable();
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    DisableComponent(c);
+    routines->StopAllOf(&c);
+}
+
+void Engine::RefreshActiveState(GameObject& object, bool parentActive) {
+    const bool active = parentActive && object.isActiveSelf;
+    if (active == object.isActiveInHierarchy) {
+        return;
+    }
+    object.isActiveInHierarchy = active;
+    if (object.constructed) {
+        for (size_t i = 0; i < object.components.size(); ++i) {
+            if (active != object.isActiveInHierarchy) {
+                break; // a callback switched the object back
+            }
+            active ? ActivateComponent(*object.components[i]) : DeactivateComponent(*object.components[i]);
+        }
+    }
+    const auto children = object.transform.Children();
+    for (Transform* child : children) {
+        RefreshActiveState(child->gameObject(), object.isActiveInHierarchy);
+    }
+}
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds > 0.0f) {
+        Handle<GameObject> target(&object);
+        routines->Invoke(nullptr,
+                         [this, target] {
+                             if (GameObject* alive = target.Get()) {
+                                 MarkForDestroy(*alive);
+                             }
+                         },
+                         delaySeconds, {});
+        return;
+    }
+    MarkForDestroy(object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.pendingDestroy) {
+        return;
+    }
+    component.pendingDestroy = true;
+    componentDestroyQueue.emplace_back(&component);
+}
+
+void Engine::MarkForDestroy(GameObject& object) {
+    if (object.pendingDestroy) {
+        return;
+    }
+    object.pendingDestroy = true;
+    anyObjectDestroyed = true;
+    for (Transform* child : object.transform.Children()) {
+        MarkForDestroy(child->gameObject());
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    if (c.awakened) {
+        DisableComponent(c);
+        c.OnDestroy();
+    }
+    routines->StopAllOf(&c);
+    routines->CancelInvokes(&c);
+    auto& list = c.owner->components;
+    std::erase_if(list, [&](const auto& owned) { return owned.get() == &c; });
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    object.finalized = true;
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.awakened) {
+            DisableComponent(c);
+            c.OnDestroy();
+        }
+        routines->StopAllOf(&c);
+        routines->CancelInvokes(&c);
+    }
+}
+
+void Engine::FlushDestroyed() {
+    auto componentQueue = std::move(componentDestroyQueue);
+    componentDestroyQueue.clear();
+    for (const auto& handle : componentQueue) {
+        if (Component* c = handle.Get()) {
+            DestroyComponentNow(*c);
+        }
+    }
+    // Destruction callbacks may destroy further objects; repeat until none is left.
+    while (anyObjectDestroyed) {
+        anyObjectDestroyed = false;
+        std::vector<GameObject*> doomed;
+        for (const auto& object : objects) {
+            if (object->pendingDestroy) {
+                doomed.push_back(object.get());
+            }
+        }
+        for (GameObject* object : doomed) {
+            DestroyNow(*object);
+        }
+        for (GameObject* object : doomed) {
+            object->transform.DetachFromParent();
+        }
+        std::erase_if(objects, [](const auto& object) { return object->finalized; });
+    }
+}
+
+void Engine::DestroySceneObjects(const Scene& scene) {
+    for (const auto& object : objects) {
+        if (&object->scene() == &scene) {
+            MarkForDestroy(*object);
+        }
+    }
+    FlushDestroyed();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    MoveToScene(object.transform.root().gameObject(), scenes->PersistentScene());
+}
+
+void Engine::MoveToScene(GameObject& object, Scene& scene) {
+    object.ownerScene = &scene;
+    for (Transform* child : object.transform.Children()) {
+        MoveToScene(child->gameObject(), scene);
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& object : objects) {
+        if (!object->pendingDestroy && object->isActiveInHierarchy && object->name == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& object = *objects[i];
+        for (size_t j = 0; j < object.components.size(); ++j) {
+            Component& c = *object.components[j];
+            if (c.awakened && !c.pendingDestroy) {
+                c.OnApplicationPause(paused);
+            }
+        }
+    }
+    applicationPause.Invoke(paused);
+}
+
+} // namespace engine

@@ -1,0 +1,172 @@
+#pragma once
+// The engine: owns every object, the clocks, the scenes, the routines, the preference store,
+// the random generator and the modules, and runs the frame.
+//
+// One frame (Step):
+//   1. clocks advance
+//   2. Start of components that became ready
+//   3. fixed physics steps: FixedUpdate, then modules (physics, triggers)
+//   4. Update
+//   5. modules after update (tweens, agents)
+//   6. routine pass (waits and delayed calls)
+//   7. LateUpdate, then modules after late update, then the lateUpdateFinished event
+//   8. deferred destruction
+//   9. scene loading and activation
+//  10. preference store written if anything changed
+
+#include "engine/Event.h"
+#include "engine/FrameClock.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/PrefsStore.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class EngineModule;
+
+struct EngineOptions {
+    std::filesystem::path dataDir; // where prefs.json lives
+    std::uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine (there is one at a time).
+    [[nodiscard]] static Engine& Current();
+    [[nodiscard]] static bool HasCurrent();
+
+    [[nodiscard]] FrameClock& Clock() { return clock; }
+    [[nodiscard]] SceneManager& Scenes() { return *scenes; }
+    [[nodiscard]] PrefsStore& Prefs() { return *prefs; }
+    [[nodiscard]] Random& Rng() { return rng; }
+    [[nodiscard]] RoutineScheduler& Routines() { return *routines; }
+    [[nodiscard]] const EngineOptions& Options() const { return options; }
+
+    template <class T> T& Module() {
+        auto it = moduleIndex.find(typeid(T));
+        if (it != moduleIndex.end()) {
+            return static_cast<T&>(*modules[it->second]);
+        }
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        moduleIndex.emplace(typeid(T), modules.size());
+        modules.push_back(std::move(module));
+        return ref;
+    }
+
+    // Runs one frame that took `realDeltaSeconds` of real time.
+    void Step(float realDeltaSeconds);
+
+    // Objects. New objects go into the active scene unless a parent says otherwise.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr);
+    // Destruction takes effect at the end of the frame (or after `delaySeconds` of scaled time).
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+
+    template <class T> [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects) {
+            if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) {
+                continue;
+            }
+            if (T* found = object->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects) {
+            if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) {
+                continue;
+            }
+            for (T* c : object->GetComponents<T>()) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    }
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    [[nodiscard]] size_t ObjectCount() const { return objects.size(); }
+
+    // Building a hierarchy: while a scope is open, new objects and components wait for their
+    // creation callbacks, which run for all of them, in creation order, when the scope closes.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Engine& engine);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        Engine& engine;
+    };
+
+    // Notifications.
+    Event<> lowMemory;            // the operating system asks the app to release memory
+    Event<bool> applicationPause; // true: went to the background
+    Event<> lateUpdateFinished;   // end of the after-frame pass (the main-thread dispatcher drains here)
+    Event<> frameFinished;        // end of the frame, after scene activation
+
+    // Raises a pause or resume for every component and the applicationPause event.
+    void SetApplicationPaused(bool paused);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(GameObject& object);
+    void Construct(GameObject& object);
+    void OnComponentAttached(GameObject& object, Component& component);
+    void RefreshActiveState(GameObject& object, bool parentActive);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void MarkForDestroy(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void DestroySceneObjects(const Scene& scene);
+    void RunStarts();
+    void RunFixedSteps();
+    void ForEachLiveComponent(void (*call)(Component&));
+    void FlushDestroyed();
+    void MoveToScene(GameObject& object, Scene& scene);
+
+    EngineOptions options;
+    FrameClock clock;
+    Random rng;
+    std::unique_ptr<PrefsStore> prefs;
+    std::unique_ptr<RoutineScheduler> routines;
+    std::unique_ptr<SceneManager> scenes;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<EngineModule>> modules;
+    std::map<std::type_index, size_t> moduleIndex;
+    std::vector<Handle<Component>> startQueue;
+    std::vector<GameObject*> constructionQueue;
+    std::vector<Handle<Component>> componentDestroyQueue;
+    int constructionDepth = 0;
+    double fixedAccumulator = 0.0;
+    bool anyObjectDestroyed = false;
+};
+
+} // namespace engine

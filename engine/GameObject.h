@@ -1,0 +1,126 @@
+#pragma once
+// A named object in a scene: a transform, an active flag, a layer and its components.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+class GameObject : public Object {
+public:
+    GameObject(Engine& engine, Scene& scene, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    int layer = 0;
+    std::string tag;
+    Transform transform{*this};
+
+    [[nodiscard]] Engine& GetEngine() const { return *engine; }
+    [[nodiscard]] Scene& scene() const { return *ownerScene; }
+
+    [[nodiscard]] bool activeSelf() const { return isActiveSelf; }
+    [[nodiscard]] bool activeInHierarchy() const { return isActiveInHierarchy; }
+    void SetActive(bool value);
+    [[nodiscard]] bool IsBeingDestroyed() const { return pendingDestroy; }
+
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T> [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T> [[nodiscard]] std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !isActiveInHierarchy) {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (Transform* child : transform.Children()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    template <class T> [[nodiscard]] T* GetComponentInParent() const {
+        for (const Transform* t = &transform; t; t = t->parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+
+    template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !isActiveInHierarchy) {
+            return;
+        }
+        auto own = GetComponents<T>();
+        found.insert(found.end(), own.begin(), own.end());
+        for (Transform* child : transform.Children()) {
+            child->gameObject().CollectInChildren(found, includeInactive);
+        }
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged();
+
+    Engine* engine;
+    Scene* ownerScene;
+    std::vector<std::unique_ptr<Component>> components;
+    bool isActiveSelf = true;
+    bool isActiveInHierarchy = true;
+    bool constructed = false; // its components may be awakened (outside a construction scope)
+    bool pendingDestroy = false;
+    bool finalized = false; // destruction callbacks ran; freed at once
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+struct Log::State {
+    std::mutex mutex;
+    bool enabled = true;
+    Sink sink;
+};
+
+Log::State& Log::Shared() {
+    static State state;
+    return state;
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    if (!state.enabled) {
+        return;
+    }
+    if (state.sink) {
+        state.sink(level, message);
+        return;
+    }
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+}
+
+void Log::SetEnabled(bool enabled) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    state.enabled = enabled;
+}
+
+bool Log::IsEnabled() {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    return state.enabled;
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    Sink previous = std::move(state.sink);
+    state.sink = std::move(sink);
+    return previous;
+}
+
+} // namespace engine

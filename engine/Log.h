@@ -1,0 +1,47 @@
+#pragma once
+// The engine log: one process-wide channel with an on/off switch and a replaceable sink.
+// Messages go to standard error by default; tests install a sink to read them.
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+
+    // The switch the game turns on only when the stored logs flag is set.
+    static void SetEnabled(bool enabled);
+    [[nodiscard]] static bool IsEnabled();
+
+    // Replaces the sink; an empty function restores standard error. Returns the previous sink.
+    static Sink SetSink(Sink sink);
+
+private:
+    struct State;
+    static State& Shared();
+};
+
+// Installs a sink for the lifetime of the object and restores the previous one afterwards.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(Log::Sink sink) : previous(Log::SetSink(std::move(sink))) {}
+    ~ScopedLogSink() { Log::SetSink(std::move(previous)); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    Log::Sink previous;
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent (local) or to the
+// world. Axes: +X right, +Y up, +Z forward; a positive yaw turns forward towards +X.
+
+#include "engine/Handle.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner) : owner(&owner) {}
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner; }
+
+    // Local space.
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    [[nodiscard]] glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+
+    // World space.
+    [[nodiscard]] glm::vec3 position() const;
+    void SetPosition(glm::vec3 world);
+    [[nodiscard]] glm::quat rotation() const;
+    void SetRotation(glm::quat world);
+    [[nodiscard]] glm::vec3 eulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    [[nodiscard]] glm::vec3 lossyScale() const;
+    void SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation);
+
+    [[nodiscard]] glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    [[nodiscard]] glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    [[nodiscard]] glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    [[nodiscard]] glm::mat4 LocalToWorldMatrix() const;
+    [[nodiscard]] glm::mat4 WorldToLocalMatrix() const;
+    [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
+    [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    [[nodiscard]] glm::vec3 TransformDirection(glm::vec3 local) const;
+
+    void Translate(glm::vec3 worldOffset) { SetPosition(position() + worldOffset); }
+    void Rotate(glm::vec3 eulerDegrees);
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = glm::vec3(0, 1, 0));
+
+    // Hierarchy.
+    [[nodiscard]] Transform* parent() const { return parentTransform; }
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    [[nodiscard]] int childCount() const { return static_cast<int>(children.size()); }
+    [[nodiscard]] Transform* GetChild(int index) const;
+    [[nodiscard]] const std::vector<Transform*>& Children() const { return children; }
+    [[nodiscard]] int GetSiblingIndex() const;
+    // Finds a descendant by name, or by a path of names separated by '/'.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+    [[nodiscard]] Transform& root();
+
+private:
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject* owner;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+};
+
+// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last).
+[[nodiscard]] glm::quat EulerToQuat(glm::vec3 degrees);
+// Euler angles in degrees, each in [0, 360), of a rotation built as EulerToQuat does.
+[[nodiscard]] glm::vec3 QuatToEuler(glm::quat rotation);
+
+} // namespace engine
