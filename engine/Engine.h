@@ -36,6 +36,7 @@ class EngineModule;
 struct EngineOptions {
     std::filesystem::path dataDir; // where prefs.json lives
     std::uint64_t seed = 1;
+    std::filesystem::path contentDir; // scene data (content/); empty: the game picks its built-in default
 };
 
 class Engine {

@@ -1,0 +1,82 @@
+#pragma once
+// Reading data files with errors that say where the problem is. A JsonField is a value of a
+// loaded document together with its path ("content/gameplay.json: arenas[1].spawnPoints"),
+// so every failure names the file and the field:
+//
+//     JsonDocument doc = JsonDocument::Load(path);
+//     float time = doc.Root().Get("roundTime").Float();
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JsonField {
+public:
+    JsonField(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value, std::string file,
+              std::string path);
+
+    [[nodiscard]] JsonField Get(const std::string& key) const;   // required member
+    [[nodiscard]] std::optional<JsonField> Find(const std::string& key) const;
+    [[nodiscard]] bool Has(const std::string& key) const;
+    [[nodiscard]] JsonField At(size_t index) const;
+    [[nodiscard]] std::vector<JsonField> Array() const;
+    [[nodiscard]] size_t Size() const;
+
+    [[nodiscard]] int Int() const;
+    [[nodiscard]] float Float() const;
+    [[nodiscard]] bool Bool() const;
+    [[nodiscard]] std::string String() const;
+    [[nodiscard]] glm::vec2 Vec2() const;
+    [[nodiscard]] glm::vec3 Vec3() const;
+    [[nodiscard]] glm::vec4 Vec4() const;
+    [[nodiscard]] std::vector<std::string> Strings() const;
+
+    // Optional members with a default.
+    [[nodiscard]] int Int(const std::string& key, int fallback) const;
+    [[nodiscard]] float Float(const std::string& key, float fallback) const;
+    [[nodiscard]] bool Bool(const std::string& key, bool fallback) const;
+    [[nodiscard]] std::string String(const std::string& key, const std::string& fallback) const;
+    [[nodiscard]] glm::vec3 Vec3(const std::string& key, glm::vec3 fallback) const;
+
+    [[nodiscard]] const nlohmann::json& Raw() const { return *value; }
+    [[nodiscard]] const std::string& Path() const { return path; }
+    [[nodiscard]] const std::string& File() const { return file; }
+
+    // Throws a ContentError "<file>: <path>: <problem>".
+    [[noreturn]] void Fail(const std::string& problem) const;
+
+private:
+    [[nodiscard]] std::vector<float> Floats(size_t count) const;
+
+    std::shared_ptr<const nlohmann::json> document; // keeps `value` alive
+    const nlohmann::json* value;
+    std::string file;
+    std::string path;
+};
+
+class JsonDocument {
+public:
+    // Reads and parses the file; a missing or unparsable file throws a ContentError naming it.
+    [[nodiscard]] static JsonDocument Load(const std::filesystem::path& file);
+    [[nodiscard]] static JsonDocument Parse(const std::string& text, const std::string& name);
+
+    [[nodiscard]] JsonField Root() const;
+
+private:
+    std::shared_ptr<const nlohmann::json> document;
+    std::string name;
+};
+
+} // namespace engine
