@@ -1,0 +1,32 @@
+#include "app/HeadlessRun.h"
+
+#include "engine/Engine.h"
+#include "engine/JsonField.h"
+#include "game/GameScenes.h"
+
+#include <iostream>
+
+namespace app {
+namespace {
+constexpr float frameStep = 1.0f / 60.0f;
+// Without --frames a headless run stops after ten minutes of game time.
+constexpr long long defaultFrameLimit = 60LL * 60 * 10;
+} // namespace
+
+int RunHeadless(const RunOptions& options) {
+    try {
+        engine::Engine engine({options.dataDir, options.seed, options.contentDir});
+        RegisterGameScenes(engine);
+        engine.Scenes().LoadScene(FirstSceneName());
+        const long long frames = options.frames >= 0 ? options.frames : defaultFrameLimit;
+        for (long long frame = 0; frame < frames; ++frame) {
+            engine.Step(frameStep);
+        }
+        return 0;
+    } catch (const engine::ContentError& error) {
+        std::cerr << "outfit-arena: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace app

@@ -1,0 +1,60 @@
+// outfit-arena: the game. With --headless a bot plays without a window; `prefs` reads and
+// edits the saved preferences.
+
+#include "app/DataDir.h"
+#include "app/HeadlessRun.h"
+#include "app/PrefsTool.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace {
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "outfit-arena: " << message << "\n";
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Outfit Arena: a 3D dress-up competition game", "outfit-arena");
+    cli.set_help_all_flag("--help-all");
+
+    std::string dataDir;
+    std::string contentDir = OA_CONTENT_DIR;
+    app::RunOptions run;
+    bool headless = false;
+    cli.add_option("--data-dir", dataDir, "Where the saved data lives (default: the XDG data directory)");
+    cli.add_option("--content-dir", contentDir, "Where the scene data lives")->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", run.seed, "Seed of the random generator; the same seed plays the same session");
+    cli.add_option("--frames", run.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--headless", headless, "Play without a window, with the bot at the controls");
+
+    const auto resolveDataDir = [&] {
+        return dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir);
+    };
+    app::PrefsTool prefs(cli, resolveDataDir);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        std::cout << cli.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return Fail(error.what(), 2);
+    }
+
+    if (prefs.Chosen()) {
+        return prefs.Run();
+    }
+    run.dataDir = resolveDataDir();
+    run.contentDir = contentDir;
+    if (!headless) {
+        return Fail("this build has no window yet; run it with --headless", 2);
+    }
+    return app::RunHeadless(run);
+}
