@@ -1,0 +1,78 @@
+#pragma once
+// 8-connected A* over a GridGraph. Straight steps cost 1 node, diagonal steps sqrt(2), and a
+// diagonal step is taken only when both orthogonal neighbours it passes are walkable, so a path
+// never squeezes between two blocked cells that touch at a corner. The octile distance guides
+// the search.
+//
+// Costs are kept in fixed point (sqrt(2) to 6 digits) so that equally long routes tie exactly
+// rather than by rounding noise. Among tied candidates the one nearer the goal is expanded first,
+// which keeps the search narrow on open ground, then the one with the lower node index, so the
+// same query on the same graph always gives the same path.
+
+#include "engine/navigation/GridGraph.h"
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine::nav {
+
+enum class PathStatus {
+    Found,           // nodes run from the start's node to the goal's node
+    StartEqualsGoal, // start and goal map to the same node; nodes holds that one node
+    Unreachable,     // no walkable node near the start or goal, or no route between them
+    OutsideGraph,    // the start or the goal lies outside the grid; nothing was searched
+};
+
+struct PathResult {
+    PathStatus status = PathStatus::Unreachable;
+    std::vector<GridNode> nodes;      // start node first, goal node last; empty unless a path exists
+    std::vector<glm::vec3> waypoints; // the centres of nodes, in the same order
+    float length = 0.0f;              // world length of the polyline through the waypoints (exact sqrt(2))
+
+    [[nodiscard]] bool HasPath() const { return !nodes.empty(); }
+};
+
+class PathFinder {
+public:
+    // How many rings NearestWalkable searches when the start or goal falls on a blocked node.
+    explicit PathFinder(int ringsToSnap = GridGraph::kDefaultSearchRings) : snapRings(ringsToSnap) {}
+
+    // Plans from start to goal. A start or goal on a blocked node is moved to the nearest walkable
+    // node first. Fills result, reusing its storage, and returns result.status.
+    PathStatus FindPath(const GridGraph& graph, glm::vec3 start, glm::vec3 goal, PathResult& result);
+    [[nodiscard]] PathResult FindPath(const GridGraph& graph, glm::vec3 start, glm::vec3 goal);
+
+    // Nodes taken off the open list by the last search; a measure of its work.
+    [[nodiscard]] int LastExpandedCount() const { return expandedCount; }
+
+private:
+    using Cost = std::uint64_t; // fixed point, see kStraightCost in AStar.cpp
+
+    struct OpenEntry {
+        Cost f;
+        Cost h;
+        std::int32_t node;
+    };
+
+    void BeginSearch(const GridGraph& graph);
+    [[nodiscard]] bool Search(const GridGraph& graph, GridNode from, GridNode to);
+    void Expand(const GridGraph& graph, std::int32_t node, GridNode to);
+    void Reach(std::int32_t node, std::int32_t parent, Cost g, Cost h);
+    void TracePath(const GridGraph& graph, GridNode to, PathResult& result) const;
+    void PushOpen(OpenEntry entry);
+    OpenEntry PopOpen();
+
+    int snapRings;
+    int expandedCount = 0;
+    // Per-node scratch, valid for a node only when its stamp equals the current search's stamp;
+    // bumping the stamp forgets the previous search without clearing anything.
+    std::uint32_t searchStamp = 0;
+    std::vector<std::uint32_t> reachedStamp;
+    std::vector<std::uint32_t> closedStamp;
+    std::vector<Cost> gScore;
+    std::vector<std::int32_t> parentOf;
+    std::vector<OpenEntry> open; // a binary heap, best entry at the front
+};
+
+} // namespace engine::nav

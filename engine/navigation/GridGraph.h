@@ -1,0 +1,87 @@
+#pragma once
+// A grid of square nodes lying on the XZ plane (y is up). Node (x, z) covers the world cell
+// [origin.x + x * nodeSize, origin.x + (x + 1) * nodeSize) x [origin.z + z * nodeSize, ...);
+// its centre sits at the graph's height, origin.y. Each node is walkable or blocked.
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine::nav {
+
+// A node's column (x) and row (z) in the grid.
+struct GridNode {
+    int x = 0;
+    int z = 0;
+
+    friend bool operator==(GridNode, GridNode) = default;
+};
+
+// An axis-aligned box in world space; only its XZ footprint matters to the grid.
+struct Obstacle {
+    glm::vec3 center{0.0f};
+    glm::vec3 halfExtents{0.0f};
+};
+
+class GridGraph {
+public:
+    // How far NearestWalkable looks by default, in rings of nodes around the start cell.
+    static constexpr int kDefaultSearchRings = 8;
+
+    // origin: world position of the grid's corner node's outer corner (x, z) and the height of
+    // every node centre (y). Throws std::invalid_argument unless width, depth and nodeSize are > 0.
+    GridGraph(glm::vec3 origin, int width, int depth, float nodeSize);
+
+    [[nodiscard]] glm::vec3 Origin() const { return origin; }
+    [[nodiscard]] int Width() const { return width; }
+    [[nodiscard]] int Depth() const { return depth; }
+    [[nodiscard]] float NodeSize() const { return nodeSize; }
+    [[nodiscard]] int NodeCount() const { return width * depth; }
+
+    [[nodiscard]] bool Contains(GridNode node) const {
+        return node.x >= 0 && node.z >= 0 && node.x < width && node.z < depth;
+    }
+    [[nodiscard]] int IndexOf(GridNode node) const { return node.z * width + node.x; }
+    [[nodiscard]] GridNode NodeOfIndex(int index) const { return {index % width, index / width}; }
+
+    // The node whose cell holds the point's XZ position; empty when the point is outside the grid.
+    [[nodiscard]] std::optional<GridNode> NodeAt(glm::vec3 world) const;
+    // The node's centre, at the graph's height.
+    [[nodiscard]] glm::vec3 WorldPosition(GridNode node) const;
+
+    // Nodes outside the grid read as blocked.
+    [[nodiscard]] bool IsWalkable(GridNode node) const { return Contains(node) && walkable[IndexOf(node)]; }
+    // Ignored for nodes outside the grid. A change of state counts as a new Version.
+    void SetWalkable(GridNode node, bool isWalkable);
+
+    // The walkable node whose centre is nearest (in XZ) to the point, looking at most maxRings
+    // rings of nodes beyond the point's own cell. Ties go to the nearer ring, then the lower
+    // row, then the lower column. Empty when the point is outside the grid or nothing walkable is in reach.
+    [[nodiscard]] std::optional<GridNode> NearestWalkable(glm::vec3 world,
+                                                          int maxRings = kDefaultSearchRings) const;
+
+    // Rebuilds walkability from scratch: every node is walkable except those whose centre lies
+    // within agentRadius of some obstacle's XZ footprint (distance to the rectangle <= agentRadius,
+    // so the grown footprint has rounded corners). Obstacles with non-finite values are skipped
+    // and a negative radius counts as zero. Heights are ignored: whoever collects the
+    // obstacles decides which colliders stand in the way. Increments Version.
+    void Scan(std::span<const Obstacle> obstacles, float agentRadius);
+
+    // Grows at every Scan and at every SetWalkable that changes a node; a path planned at an
+    // older version may cross nodes that are blocked now.
+    [[nodiscard]] std::uint64_t Version() const { return version; }
+
+private:
+    void MarkBlocked(const Obstacle& obstacle, float agentRadius);
+
+    glm::vec3 origin;
+    int width;
+    int depth;
+    float nodeSize;
+    std::vector<std::uint8_t> walkable;
+    std::uint64_t version = 0;
+};
+
+} // namespace engine::nav
