@@ -1,0 +1,9 @@
+#include "engine/ResourceCache.h"
+
+namespace engine {
+
+void ResourceCache::UnloadUnusedAssets() {
+    ++unloadRequests;
+}
+
+} // namespace engine
