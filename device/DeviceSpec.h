@@ -1,0 +1,16 @@
+#pragma once
+// The two facts the device profile is chosen from.
+
+namespace device {
+
+struct DeviceSpec {
+    int memoryMB = 0;       // system memory in megabytes
+    int processorCount = 0; // logical processors
+
+    // What the operating system reports for this machine.
+    [[nodiscard]] static DeviceSpec ThisMachine();
+
+    bool operator==(const DeviceSpec&) const = default;
+};
+
+} // namespace device
