@@ -1,0 +1,24 @@
+#pragma once
+// An axis-aligned bounding box, the coarse test in front of every exact query.
+
+#include <glm/glm.hpp>
+
+namespace engine::physics {
+
+struct Aabb {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+
+    [[nodiscard]] bool Overlaps(const Aabb& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+    [[nodiscard]] Aabb Expanded(float margin) const {
+        return {min - glm::vec3(margin), max + glm::vec3(margin)};
+    }
+    [[nodiscard]] Aabb Merged(const Aabb& other) const {
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
+    [[nodiscard]] Aabb Translated(glm::vec3 offset) const { return {min + offset, max + offset}; }
+};
+
+} // namespace engine::physics

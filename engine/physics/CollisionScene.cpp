@@ -1,0 +1,171 @@
+#include "engine/physics/CollisionScene.h"
+
+#include "engine/physics/Overlap.h"
+#include "engine/physics/RayCastShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine::physics {
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+bool Accepts(const ShapeRecord& record, LayerMask mask, bool includeTriggers) {
+    return mask.Contains(record.layer) && (includeTriggers || !record.isTrigger);
+}
+
+Aabb RayBounds(const Ray& ray, float maxDistance) {
+    if (std::isinf(maxDistance)) {
+        return {glm::vec3(-kInfinity), glm::vec3(kInfinity)};
+    }
+    const glm::vec3 end = ray.origin + ray.direction * maxDistance;
+    return {glm::min(ray.origin, end), glm::max(ray.origin, end)};
+}
+
+} // namespace
+
+std::vector<CollisionScene::Entry>::iterator CollisionScene::LowerBound(std::uint32_t id) {
+    return std::lower_bound(entries.begin(), entries.end(), id,
+                            [](const Entry& entry, std::uint32_t key) { return entry.record.id < key; });
+}
+
+std::vector<CollisionScene::Entry>::const_iterator CollisionScene::LowerBound(std::uint32_t id) const {
+    return std::lower_bound(entries.begin(), entries.end(), id,
+                            [](const Entry& entry, std::uint32_t key) { return entry.record.id < key; });
+}
+
+bool CollisionScene::Add(const ShapeRecord& record) {
+    const auto at = LowerBound(record.id);
+    if (at != entries.end() && at->record.id == record.id) {
+        return false;
+    }
+    entries.insert(at, Entry{record, BoundsOf(record.shape)});
+    return true;
+}
+
+bool CollisionScene::Update(const ShapeRecord& record) {
+    const auto at = LowerBound(record.id);
+    if (at == entries.end() || at->record.id != record.id) {
+        return false;
+    }
+    *at = Entry{record, BoundsOf(record.shape)};
+    return true;
+}
+
+bool CollisionScene::SetShape(std::uint32_t id, const Shape& shape) {
+    const auto at = LowerBound(id);
+    if (at == entries.end() || at->record.id != id) {
+        return false;
+    }
+    at->record.shape = shape;
+    at->bounds = BoundsOf(shape);
+    return true;
+}
+
+bool CollisionScene::Remove(std::uint32_t id) {
+    const auto at = LowerBound(id);
+    if (at == entries.end() || at->record.id != id) {
+        return false;
+    }
+    entries.erase(at);
+    return true;
+}
+
+const ShapeRecord* CollisionScene::Find(std::uint32_t id) const {
+    const auto at = LowerBound(id);
+    return at != entries.end() && at->record.id == id ? &at->record : nullptr;
+}
+
+std::vector<const CollisionScene::Entry*> CollisionScene::Candidates(const Aabb& region) const {
+    std::vector<const Entry*> found;
+    for (const Entry& entry : entries) {
+        if (entry.bounds.Overlaps(region)) {
+            found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMask mask) const {
+    const auto self = LowerBound(id);
+    if (self == entries.end() || self->record.id != id) {
+        return {};
+    }
+    std::vector<std::uint32_t> ids;
+    for (const Entry* other : Candidates(self->bounds)) {
+        if (other->record.id != id && mask.Contains(other->record.layer) &&
+            Overlaps(self->record.shape, other->record.shape)) {
+            ids.push_back(other->record.id);
+        }
+    }
+    return ids;
+}
+
+std::vector<std::uint32_t> CollisionScene::OverlapShape(const Shape& shape, LayerMask mask,
+                                                        bool includeTriggers) const {
+    std::vector<std::uint32_t> ids;
+    for (const Entry* entry : Candidates(BoundsOf(shape))) {
+        if (Accepts(entry->record, mask, includeTriggers) && Overlaps(shape, entry->record.shape)) {
+            ids.push_back(entry->record.id);
+        }
+    }
+    return ids;
+}
+
+template <typename OnHit>
+void CollisionScene::ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                                   bool includeTriggers, OnHit&& onHit) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f)) {
+        return;
+    }
+    const Ray ray{origin, direction / length};
+    for (const Entry* entry : Candidates(RayBounds(ray, maxDistance))) {
+        if (!Accepts(entry->record, mask, includeTriggers)) {
+            continue;
+        }
+        if (auto hit = RayCastShape(ray, entry->record.shape, maxDistance)) {
+            hit->id = entry->record.id;
+            onHit(*hit);
+        }
+    }
+}
+
+std::optional<RayHit> CollisionScene::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                              LayerMask mask, bool includeTriggers) const {
+    std::optional<RayHit> nearest;
+    ForEachRayHit(origin, direction, maxDistance, mask, includeTriggers, [&](const RayHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) {
+            nearest = hit;
+        }
+    });
+    return nearest;
+}
+
+std::vector<RayHit> CollisionScene::RayCastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                               LayerMask mask, bool includeTriggers) const {
+    std::vector<RayHit> hits;
+    ForEachRayHit(origin, direction, maxDistance, mask, includeTriggers,
+                  [&](const RayHit& hit) { hits.push_back(hit); });
+    // Hits come in id order, so a stable sort breaks distance ties by id.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+MoveResult CollisionScene::MoveCapsule(const Capsule& capsule, glm::vec3 motion, LayerMask solidMask,
+                                       const MoveSettings& settings) const {
+    // Everything the capsule could touch on its way, with room for push-outs that deflect it.
+    const float reach = 2.0f * glm::length(motion) + capsule.radius + settings.contactOffset;
+    std::vector<Shape> obstacles;
+    for (const Entry* entry : Candidates(BoundsOf(capsule).Expanded(reach))) {
+        if (entry->record.isStatic && Accepts(entry->record, solidMask, false)) {
+            obstacles.push_back(entry->record.shape);
+        }
+    }
+    return physics::MoveCapsule(capsule, motion, obstacles, settings);
+}
+
+} // namespace engine::physics

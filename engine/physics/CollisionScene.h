@@ -1,0 +1,70 @@
+#pragma once
+// The shapes of one scene, held by id, and the queries the engine's physics components ask of
+// them: overlaps (trigger contacts), ray casts and character movement.
+//
+// Records are kept sorted by id and every query visits them in that order, so results do not
+// depend on the order shapes were added. Candidates are found by a linear scan over bounding
+// boxes (Candidates()); that is the one place a broad phase would go.
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/MoveCapsule.h"
+#include "engine/physics/RayHit.h"
+#include "engine/physics/ShapeRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine::physics {
+
+class CollisionScene {
+public:
+    // False (and no change) when the id is already taken.
+    bool Add(const ShapeRecord& record);
+    // Replaces the record with the same id; false when there is none.
+    bool Update(const ShapeRecord& record);
+    // Replaces only the shape, e.g. after its object moved; false for an unknown id.
+    bool SetShape(std::uint32_t id, const Shape& shape);
+    bool Remove(std::uint32_t id);
+    void Clear() { entries.clear(); }
+
+    [[nodiscard]] const ShapeRecord* Find(std::uint32_t id) const;
+    [[nodiscard]] std::size_t Size() const { return entries.size(); }
+
+    // Ids (ascending) of the other shapes on `mask` that overlap shape `id`, triggers included.
+    // Empty for an unknown id.
+    [[nodiscard]] std::vector<std::uint32_t> Overlapping(std::uint32_t id,
+                                                         LayerMask mask = LayerMask::All()) const;
+    // Ids (ascending) of the shapes on `mask` that overlap `shape`.
+    [[nodiscard]] std::vector<std::uint32_t> OverlapShape(const Shape& shape, LayerMask mask,
+                                                          bool includeTriggers) const;
+
+    // The nearest shape on `mask` that the ray enters within maxDistance (ties: lowest id).
+    // `direction` need not be unit length; a zero direction hits nothing.
+    [[nodiscard]] std::optional<RayHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                LayerMask mask, bool includeTriggers) const;
+    // Every such hit, nearest first.
+    [[nodiscard]] std::vector<RayHit> RayCastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 LayerMask mask, bool includeTriggers) const;
+
+    // Moves the capsule against the static, non-trigger shapes on `solidMask` (see MoveCapsule).
+    [[nodiscard]] MoveResult MoveCapsule(const Capsule& capsule, glm::vec3 motion, LayerMask solidMask,
+                                         const MoveSettings& settings = {}) const;
+
+private:
+    struct Entry {
+        ShapeRecord record;
+        Aabb bounds;
+    };
+
+    [[nodiscard]] std::vector<const Entry*> Candidates(const Aabb& region) const;
+    template <typename OnHit>
+    void ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                       bool includeTriggers, OnHit&& onHit) const;
+    [[nodiscard]] std::vector<Entry>::iterator LowerBound(std::uint32_t id);
+    [[nodiscard]] std::vector<Entry>::const_iterator LowerBound(std::uint32_t id) const;
+
+    std::vector<Entry> entries; // sorted by record id
+};
+
+} // namespace engine::physics
