@@ -34,8 +34,11 @@ namespace engine {
 class EngineModule;
 
 struct EngineOptions {
-    std::filesystem::path dataDir; // where prefs.json lives
-    std::uint64_t seed = 1;
+    EngineOptions(std::filesystem::path dataDir = {}, std::uint64_t seed = 1, std::filesystem::path contentDir = {})
+        : dataDir(std::move(dataDir)), seed(seed), contentDir(std::move(contentDir)) {}
+
+    std::filesystem::path dataDir;    // where prefs.json lives
+    std::uint64_t seed = 1;           // seed of the engine's random generator
     std::filesystem::path contentDir; // scene data (content/); empty: the game picks its built-in default
 };
 
