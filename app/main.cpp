@@ -2,6 +2,7 @@
 // edits the saved preferences.
 
 #include "app/DataDir.h"
+#include "app/DeviceTool.h"
 #include "app/HeadlessRun.h"
 #include "app/PrefsTool.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         return dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir);
     };
     app::PrefsTool prefs(cli, resolveDataDir);
+    app::DeviceTool device(cli);
 
     try {
         cli.parse(argc, argv);
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
 
     if (prefs.Chosen()) {
         return prefs.Run();
+    }
+    if (device.Chosen()) {
+        return device.Run();
     }
     run.dataDir = resolveDataDir();
     run.contentDir = contentDir;
