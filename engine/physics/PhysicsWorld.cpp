@@ -1,0 +1,147 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/GameObject.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.colliderId == 0) {
+        collider.colliderId = ++lastId;
+    }
+    colliders[collider.colliderId] = Handle<Collider>(&collider);
+    const physics::ShapeRecord record = RecordOf(collider);
+    if (!scene.Add(record)) {
+        scene.Update(record);
+    }
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    colliders.erase(collider.colliderId);
+    scene.Remove(collider.colliderId);
+    contacts.Forget(collider.colliderId);
+}
+
+bool PhysicsWorld::IsRegistered(const Collider& collider) const {
+    return Lookup(collider.colliderId) == &collider;
+}
+
+bool PhysicsWorld::IsMovingBody(const Collider& collider) {
+    if (dynamic_cast<const CharacterController*>(&collider)) {
+        return true;
+    }
+    const GameObject& object = collider.gameObject();
+    return object.GetComponentInParent<Rigidbody>() || object.GetComponentInParent<nav::NavAgent>();
+}
+
+physics::ShapeRecord PhysicsWorld::RecordOf(const Collider& collider) const {
+    return physics::ShapeRecord{collider.colliderId, collider.WorldShape(), collider.gameObject().layer,
+                                collider.isTrigger, !IsMovingBody(collider)};
+}
+
+Collider* PhysicsWorld::Lookup(std::uint32_t id) const {
+    const auto found = colliders.find(id);
+    return found == colliders.end() ? nullptr : found->second.Get();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (const auto& [id, handle] : colliders) {
+        if (const Collider* collider = handle.Get()) {
+            scene.Update(RecordOf(*collider));
+        }
+    }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                physics::LayerMask mask, bool includeTriggers) {
+    SyncTransforms();
+    const auto hit = scene.RayCast(origin, direction, maxDistance, mask, includeTriggers);
+    if (!hit) {
+        return std::nullopt;
+    }
+    return RaycastHit{Handle<Collider>(Lookup(hit->id)), hit->point, hit->normal, hit->distance};
+}
+
+std::vector<Handle<Collider>> PhysicsWorld::Colliders(physics::LayerMask mask) const {
+    std::vector<Handle<Collider>> found;
+    for (const auto& [id, handle] : colliders) {
+        if (const Collider* collider = handle.Get();
+            collider && mask.Contains(collider->gameObject().layer)) {
+            found.push_back(handle);
+        }
+    }
+    return found;
+}
+
+physics::MoveResult PhysicsWorld::MoveCharacter(const CharacterController& controller, glm::vec3 motion) {
+    SyncTransforms();
+    const auto capsule = std::get<physics::Capsule>(controller.WorldShape());
+    return scene.MoveCapsule(capsule, motion, physics::LayerMask::All());
+}
+
+void PhysicsWorld::FixedStep() {
+    SyncTransforms();
+    const physics::ContactChanges changes = contacts.Step(TouchingPairs(), [this](physics::ContactPair pair) {
+        const Collider* a = Lookup(pair.first);
+        const Collider* b = Lookup(pair.second);
+        return a && b && IsContactPair(*a, *b);
+    });
+    for (const physics::ContactPair pair : changes.exited) {
+        Deliver(pair, &Component::OnTriggerExit);
+    }
+    for (const physics::ContactPair pair : changes.entered) {
+        Deliver(pair, &Component::OnTriggerEnter);
+    }
+}
+
+bool PhysicsWorld::IsContactPair(const Collider& a, const Collider& b) const {
+    return (a.isTrigger || b.isTrigger) && (IsMovingBody(a) || IsMovingBody(b));
+}
+
+std::vector<physics::ContactPair> PhysicsWorld::TouchingPairs() const {
+    std::vector<physics::ContactPair> pairs;
+    for (const auto& [id, handle] : colliders) {
+        const physics::ShapeRecord* body = scene.Find(id);
+        if (!body || body->isStatic) {
+            continue; // only moving bodies look for contacts
+        }
+        for (const std::uint32_t otherId : scene.Overlapping(id)) {
+            const physics::ShapeRecord* other = scene.Find(otherId);
+            if (other && (body->isTrigger || other->isTrigger)) {
+                pairs.push_back(physics::ContactPair::Of(id, otherId));
+            }
+        }
+    }
+    return pairs;
+}
+
+void PhysicsWorld::Deliver(physics::ContactPair pair, TriggerCall call) {
+    SendToObjectOf(pair.first, pair.second, call);
+    SendToObjectOf(pair.second, pair.first, call);
+}
+
+void PhysicsWorld::SendToObjectOf(std::uint32_t self, std::uint32_t other, TriggerCall call) {
+    const Collider* selfCollider = Lookup(self);
+    if (!selfCollider || !Lookup(other)) {
+        return;
+    }
+    // A callback may add, remove or destroy components; walk a snapshot of weak handles.
+    std::vector<Handle<Component>> receivers;
+    for (const auto& component : selfCollider->gameObject().Components()) {
+        receivers.emplace_back(component.get());
+    }
+    for (const auto& receiver : receivers) {
+        Collider* otherCollider = Lookup(other);
+        if (!Lookup(self) || !otherCollider) {
+            return; // a callback took one side out of the world: the contact is over
+        }
+        if (Component* component = receiver.Get(); component && !component->IsBeingDestroyed()) {
+            (component->*call)(*otherCollider);
+        }
+    }
+}
+
+} // namespace engine

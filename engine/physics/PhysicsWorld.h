@@ -1,0 +1,85 @@
+#pragma once
+// The scene's physics: every enabled collider mirrored into a collision scene, the layer table,
+// ray casts, character movement, and trigger contacts found once per physics step.
+//
+// Reached with engine.Module<PhysicsWorld>(). Colliders register themselves while enabled.
+// Shapes are read from the colliders' transforms before every query and every step, so a moved
+// object is seen where it is now.
+//
+// Contacts: at each physics step every moving body's collider (a character controller, or a
+// collider under a Rigidbody or a path-finding agent) is tested against the other colliders; a
+// touching pair in which one side is a trigger is a contact. New contacts raise OnTriggerEnter,
+// ended ones OnTriggerExit, on every component of both objects (exits first, then enters, each
+// in ascending pair order). Each side receives the other side's collider.
+//
+// Static colliders are those without a moving body; only they block character controllers, so
+// characters pass through one another.
+
+#include "engine/EngineModule.h"
+#include "engine/physics/CollisionScene.h"
+#include "engine/physics/LayerNames.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerContacts.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class CharacterController;
+class Collider;
+class Component;
+
+class PhysicsWorld : public EngineModule {
+public:
+    explicit PhysicsWorld(Engine& engine) : EngineModule(engine) {}
+
+    [[nodiscard]] physics::LayerNames& Layers() { return layers; }
+    [[nodiscard]] const physics::LayerNames& Layers() const { return layers; }
+
+    // Called by colliders as they are enabled and disabled.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    [[nodiscard]] bool IsRegistered(const Collider& collider) const;
+
+    // The nearest collider on `mask` the ray enters within maxDistance. `direction` need not be
+    // unit length. Triggers count unless `includeTriggers` is false.
+    [[nodiscard]] std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                    physics::LayerMask mask = physics::LayerMask::All(),
+                                                    bool includeTriggers = true);
+
+    // The enabled colliders on `mask`, in id order (e.g. static walls for a navigation scan).
+    [[nodiscard]] std::vector<Handle<Collider>>
+    Colliders(physics::LayerMask mask = physics::LayerMask::All()) const;
+    [[nodiscard]] static bool IsMovingBody(const Collider& collider);
+
+    // How far the controller's capsule may move by `motion` (CharacterController::Move).
+    [[nodiscard]] physics::MoveResult MoveCharacter(const CharacterController& controller, glm::vec3 motion);
+
+    // The pairs of collider ids in contact after the latest physics step.
+    [[nodiscard]] const std::vector<physics::ContactPair>& Contacts() const { return contacts.Current(); }
+
+    // Re-reads every collider's shape and flags.
+    void SyncTransforms();
+
+    void FixedStep() override;
+
+private:
+    using TriggerCall = void (Component::*)(Collider&);
+
+    [[nodiscard]] physics::ShapeRecord RecordOf(const Collider& collider) const;
+    [[nodiscard]] Collider* Lookup(std::uint32_t id) const;
+    [[nodiscard]] bool IsContactPair(const Collider& a, const Collider& b) const;
+    [[nodiscard]] std::vector<physics::ContactPair> TouchingPairs() const;
+    void Deliver(physics::ContactPair pair, TriggerCall call);
+    void SendToObjectOf(std::uint32_t self, std::uint32_t other, TriggerCall call);
+
+    physics::LayerNames layers;
+    physics::CollisionScene scene;
+    std::map<std::uint32_t, Handle<Collider>> colliders; // by id: the registered ones
+    physics::TriggerContacts contacts;
+    std::uint32_t lastId = 0;
+};
+
+} // namespace engine
