@@ -4,6 +4,9 @@
 #include "engine/Transform.h"
 #include "engine/tween/RotationDriver.h"
 #include "engine/tween/TweenState.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -78,6 +81,24 @@ Tween TweenManager::Fade(Material& material, float endAlpha, float duration) {
     Material* m = &material;
     return To<float>([m] { return m->color.a; }, [m](float a) { m->color.a = a; }, endAlpha, duration)
         .SetTarget(material);
+}
+
+Tween TweenManager::Color(ui::Graphic& graphic, glm::vec4 end, float duration) {
+    return To(graphic, graphic.color, end, duration);
+}
+
+Tween TweenManager::Fade(ui::Graphic& graphic, float endAlpha, float duration) {
+    return To(graphic, graphic.color.a, endAlpha, duration);
+}
+
+Tween TweenManager::FillAmount(ui::Image& image, float end, float duration) {
+    ui::Image* i = &image;
+    return To<float>([i] { return i->fillAmount(); }, [i](float v) { i->SetFillAmount(v); }, end, duration)
+        .SetTarget(image);
+}
+
+Tween TweenManager::AnchorPos(ui::RectTransform& rect, glm::vec2 end, float duration) {
+    return To(rect, rect.anchoredPosition, end, duration);
 }
 
 std::size_t TweenManager::KillTarget(const void* id, bool complete) {

@@ -22,6 +22,12 @@ namespace engine {
 
 class Transform;
 
+namespace ui {
+class Graphic;
+class Image;
+class RectTransform;
+} // namespace ui
+
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
     std::same_as<T, glm::vec4>;
@@ -46,6 +52,12 @@ public:
     Tween TextureOffset(Material& material, glm::vec2 end, float duration);
     Tween Color(Material& material, glm::vec4 end, float duration);
     Tween Fade(Material& material, float endAlpha, float duration);
+
+    // UI elements; the target is the element.
+    Tween Color(ui::Graphic& graphic, glm::vec4 end, float duration);
+    Tween Fade(ui::Graphic& graphic, float endAlpha, float duration);
+    Tween FillAmount(ui::Image& image, float end, float duration);
+    Tween AnchorPos(ui::RectTransform& rect, glm::vec2 end, float duration);
 
     // Any value through a getter and a setter; bind a target with SetTarget when it has one.
     template <TweenValue T>

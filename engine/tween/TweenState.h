@@ -44,7 +44,7 @@ public:
     bool paused = false;
     [[nodiscard]] bool IsKilled() const { return killed; }
     [[nodiscard]] bool IsComplete() const { return complete; }
-    [[nodiscard]] bool ShouldRemove() const { return killed || (complete && autoKill); }
+    [[nodiscard]] bool ShouldRemove() const { return killed || (complete && autoKill) || !TargetAlive(); }
     [[nodiscard]] bool TargetAlive() const;
 
 private:

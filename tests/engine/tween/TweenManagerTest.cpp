@@ -33,7 +33,7 @@ TEST_P(TweenTiming, ReachesItsEndValueOnTheFrameItsDurationEndsAndCompletesOnce)
 
 INSTANTIATE_TEST_SUITE_P(TweenFrameRates, TweenTiming, ::testing::Values(30, 50, 60, 144));
 
-TEST_F(TweenFixture, TweenDefaultEaseIsOutQuadAndTheStartIsReadWhenTheDelayEnds) {
+TEST_F(TweenFixture, DefaultEaseIsOutQuadAndTheStartIsReadWhenTheDelayEnds) {
     tweens.To(gauge, gauge.value, 10.0f, 1.0f).SetDelay(0.5f);
     Frames(15);
     gauge.value = 2.0f; // moved during the delay: the tween starts from here
@@ -45,7 +45,7 @@ TEST_F(TweenFixture, TweenDefaultEaseIsOutQuadAndTheStartIsReadWhenTheDelayEnds)
     EXPECT_EQ(gauge.value, 10.0f);
 }
 
-TEST_F(TweenFixture, TweenRestartLoopsJumpBackToTheStartEachCycle) {
+TEST_F(TweenFixture, RestartLoopsJumpBackToTheStartEachCycle) {
     int cycles = 0;
     int completions = 0;
     tweens.To(gauge, gauge.value, 1.0f, 1.0f)
@@ -65,7 +65,7 @@ TEST_F(TweenFixture, TweenRestartLoopsJumpBackToTheStartEachCycle) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenFixture, TweenYoyoPlaysBackwardsAndInfiniteLoopsNeverComplete) {
+TEST_F(TweenFixture, YoyoPlaysBackwardsAndInfiniteLoopsNeverComplete) {
     Tween yoyo = tweens.To(gauge, gauge.value, 1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
     glm::vec3 start = gauge.offset;
     Tween forever = tweens.To(gauge, gauge.offset, glm::vec3(4.0f), 1.0f).SetEase(Ease::Linear).SetLoops(-1);
@@ -83,7 +83,7 @@ TEST_F(TweenFixture, TweenYoyoPlaysBackwardsAndInfiniteLoopsNeverComplete) {
     EXPECT_TRUE(forever.IsPlaying());
 }
 
-TEST_F(TweenFixture, TweenKillByTargetStopsWhereItIsOrCompletesWhenAsked) {
+TEST_F(TweenFixture, KillByTargetStopsWhereItIsOrCompletesWhenAsked) {
     engine::GameObject& other = engine.CreateGameObject("other");
     int completions = 0;
     tweens.LocalMove(object.transform, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
@@ -110,7 +110,7 @@ TEST_F(TweenFixture, TweenKillByTargetStopsWhereItIsOrCompletesWhenAsked) {
     EXPECT_FALSE(tweens.IsTweening(object.transform));
 }
 
-TEST_F(TweenFixture, TweenTextureOffsetLoopsForeverUntilItsMaterialIsKilled) {
+TEST_F(TweenFixture, TextureOffsetLoopsForeverUntilItsMaterialIsKilled) {
     engine::Material arrows;
     tweens.TextureOffset(arrows, {-1, 0}, 0.6f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
     Frames(54); // 0.9 s: half-way through the second cycle
@@ -122,7 +122,7 @@ TEST_F(TweenFixture, TweenTextureOffsetLoopsForeverUntilItsMaterialIsKilled) {
     EXPECT_EQ(arrows.textureOffset, stoppedAt);
 }
 
-TEST_F(TweenFixture, TweenAtTimeScaleZeroOnlyTheUnscaledOneMoves) {
+TEST_F(TweenFixture, AtTimeScaleZeroOnlyTheUnscaledOneMoves) {
     glm::vec3 unscaled{0.0f};
     tweens.To(gauge, gauge.value, 1.0f, 0.5f);
     tweens.To(gauge, unscaled, glm::vec3(1.0f), 0.5f).SetIgnoreTimeScale().SetDelay(0.25f);
@@ -136,7 +136,7 @@ TEST_F(TweenFixture, TweenAtTimeScaleZeroOnlyTheUnscaledOneMoves) {
     EXPECT_EQ(gauge.value, 1.0f);
 }
 
-TEST_F(TweenFixture, TweenOnADestroyedTargetStopsSilently) {
+TEST_F(TweenFixture, OnADestroyedTargetStopsSilently) {
     engine::GameObject& doomed = engine.CreateGameObject("doomed");
     Gauge& doomedGauge = doomed.AddComponent<Gauge>();
     int calls = 0;
@@ -157,7 +157,7 @@ TEST_F(TweenFixture, TweenOnADestroyedTargetStopsSilently) {
     field.Kill(true); // a handle to a gone tween is harmless
 }
 
-TEST_F(TweenFixture, TweenCallbacksMayKillTweensAndChainNewOnes) {
+TEST_F(TweenFixture, CallbacksMayKillTweensAndChainNewOnes) {
     Tween victim = tweens.To(gauge, gauge.offset, glm::vec3(1.0f), 1.0f);
     // The scale-up then scale-down pattern: the second tween starts from where the first ended.
     tweens.Scale(object.transform, 2.0f, 0.5f).SetEase(Ease::OutCubic).OnComplete([&] {
@@ -173,7 +173,7 @@ TEST_F(TweenFixture, TweenCallbacksMayKillTweensAndChainNewOnes) {
     EXPECT_EQ(object.transform.localScale, glm::vec3(1.0f));
 }
 
-TEST_F(TweenFixture, TweenRelativeMovesAndRotationsTakeTheShortWay) {
+TEST_F(TweenFixture, RelativeMovesAndRotationsTakeTheShortWay) {
     object.transform.SetPosition({1, 2, 3});
     object.transform.SetEulerAngles({0, 350, 0});
     tweens.Move(object.transform, {0, 1, 0}, 1.0f).SetRelative();
@@ -186,7 +186,7 @@ TEST_F(TweenFixture, TweenRelativeMovesAndRotationsTakeTheShortWay) {
     EXPECT_NEAR(object.transform.eulerAngles().y, 10.0f, 1e-2f);
 }
 
-TEST_F(TweenFixture, TweenRestartAndPauseOfAKeptTween) {
+TEST_F(TweenFixture, RestartAndPauseOfAKeptTween) {
     Tween kept = tweens.To(gauge, gauge.value, 1.0f, 0.5f).SetEase(Ease::Linear).SetAutoKill(false);
     Frames(30);
     EXPECT_TRUE(kept.IsComplete());
