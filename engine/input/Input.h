@@ -1,0 +1,55 @@
+#pragma once
+// The current touches and the stick axes, fed between frames by whoever plays: the window
+// (touches, the mouse as one more finger, keyboard and gamepad as the stick), the bot and tests.
+// Game code reads them during the frame; at the end of the frame phases move on: a touch that
+// began or moved becomes stationary, an ended one is removed. A finger pressed and lifted
+// between two frames is still seen as Began for one frame and Ended in the next.
+//
+// Reached with engine.Module<Input>().
+
+#include "engine/EngineModule.h"
+#include "engine/input/Touch.h"
+
+#include <vector>
+
+namespace engine::input {
+
+class Input : public EngineModule {
+public:
+    explicit Input(Engine& engine) : EngineModule(engine) {}
+
+    // Finger events. Pressing a finger that is already down moves it; moving or lifting a finger
+    // that is not down does nothing.
+    void PressTouch(int fingerId, glm::vec2 position);
+    void MoveTouch(int fingerId, glm::vec2 position);
+    void ReleaseTouch(int fingerId);
+    void CancelTouch(int fingerId);
+
+    [[nodiscard]] const std::vector<Touch>& touches() const { return current; }
+    [[nodiscard]] int touchCount() const { return static_cast<int>(current.size()); }
+    [[nodiscard]] const Touch* FindTouch(int fingerId) const;
+
+    // Keyboard or gamepad direction, each axis in -1..1 (x right, y up); zero when nothing is held.
+    void SetStick(glm::vec2 axes) { stickAxes = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+    [[nodiscard]] glm::vec2 stick() const { return stickAxes; }
+
+    void AfterLateUpdate() override;
+
+private:
+    struct Finger {
+        Touch touch;
+        bool liftAfterBegan = false; // lifted in the frame it went down: end it next frame
+        bool cancelAfterBegan = false;
+    };
+
+    [[nodiscard]] Finger* Find(int fingerId);
+    void Lift(int fingerId, TouchPhase phase);
+
+    std::vector<Finger> fingers; // in the order they went down
+    std::vector<Touch> current;  // mirror of fingers, what readers see
+    glm::vec2 stickAxes{0.0f};
+
+    void Publish();
+};
+
+} // namespace engine::input
