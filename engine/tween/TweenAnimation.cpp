@@ -1,6 +1,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "engine/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,7 @@ Tween TweenAnimation::Create() {
 Tween TweenAnimation::CreateBase() {
     TweenManager& tweens = GetEngine().Module<TweenManager>();
     auto* graphic = gameObject().GetComponent<ui::Graphic>();
+    auto* renderer = gameObject().GetComponent<MeshRenderer>();
     switch (animationType) {
     case TweenAnimationType::Move:
         return CreateMove(false);
@@ -87,9 +89,17 @@ Tween TweenAnimation::CreateBase() {
     case TweenAnimationType::Scale:
         return tweens.Scale(transform(), endValueV3, duration);
     case TweenAnimationType::Fade:
-        return graphic ? tweens.Fade(*graphic, endValueFloat, duration) : Tween();
+        if (graphic) {
+            return tweens.Fade(*graphic, endValueFloat, duration);
+        }
+        return renderer ? tweens.Fade(renderer->material, endValueFloat, duration).SetLink(*renderer)
+                        : Tween();
     case TweenAnimationType::Color:
-        return graphic ? tweens.Color(*graphic, endValueColor, duration) : Tween();
+        if (graphic) {
+            return tweens.Color(*graphic, endValueColor, duration);
+        }
+        return renderer ? tweens.Color(renderer->material, endValueColor, duration).SetLink(*renderer)
+                        : Tween();
     case TweenAnimationType::FillAmount: {
         auto* image = gameObject().GetComponent<ui::Image>();
         return image ? tweens.FillAmount(*image, endValueFloat, duration) : Tween();

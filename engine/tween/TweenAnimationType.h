@@ -12,8 +12,8 @@ enum class TweenAnimationType {
     Rotate,      // world Euler angles
     LocalRotate, // local Euler angles
     Scale,       // local scale
-    Fade,        // alpha of the object's UI graphic
-    Color,       // colour of the object's UI graphic
+    Fade,        // alpha of the object's UI graphic, else of its mesh renderer's material
+    Color,       // colour of the object's UI graphic, else of its mesh renderer's material
     FillAmount,  // fill of the object's UI image
 };
 

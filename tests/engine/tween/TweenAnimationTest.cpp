@@ -1,6 +1,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "TweenTestFixture.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,15 @@ TEST_F(TweenAnimationTest, WithoutAutoPlayItWaitsForPlayAndFadesTheGraphic) {
     engine.Destroy(badge);
     Frames(1);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenAnimationTest, ColourOfAMeshGoesToItsMaterial) {
+    auto& brick = object.AddComponent<engine::MeshRenderer>();
+    TweenAnimation& tint = AddAnimation(object, TweenAnimationType::Color, true);
+    tint.endValueColor = {1, 0, 0, 1};
+    Frames(60);
+    EXPECT_EQ(brick.material.color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TweenAnimationTest, RebuiltTowardsAnEndElementItLandsPivotOnPivot) {
