@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/shell/GameData.h"
+#include "game/shell/MainMenuSceneBuilder.h"
+#include "game/shell/SplashSceneBuilder.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ void BuildGameplay(engine::Scene&) {
 
 } // namespace
 
-void RegisterGameScenes(engine::Engine& engine) { engine.Scenes().Register("Gameplay", BuildGameplay); }
+void RegisterGameScenes(engine::Engine& engine) {
+    engine.Scenes().Register(SplashSceneBuilder::sceneName,
+                             [&engine](engine::Scene& scene) { SplashSceneBuilder::Build(engine, scene); });
+    engine.Scenes().Register(MainMenuSceneBuilder::sceneName,
+                             [&engine](engine::Scene& scene) { MainMenuSceneBuilder::Build(engine, scene); });
+    engine.Scenes().Register("Gameplay", BuildGameplay);
+}
 
-std::string FirstSceneName() { return "Gameplay"; }
+std::string FirstSceneName() {
+    return SplashSceneBuilder::sceneName;
+}

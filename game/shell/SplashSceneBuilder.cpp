@@ -1,0 +1,74 @@
+#include "game/shell/SplashSceneBuilder.h"
+
+#include "device/PerformanceSettings.h"
+#include "engine/Engine.h"
+#include "engine/JsonField.h"
+#include "engine/ui/Image.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingHandler.h"
+#include "game/shell/ShellSceneParts.h"
+#include "game/shell/SplashHandler.h"
+
+namespace {
+
+// The device profile sits on the app manager's object, so its low-memory handling lasts as
+// long as the app does.
+void AddGameManager(engine::Engine& engine, const engine::JsonField& data) {
+    engine::GameObject& object = engine.CreateGameObject("GameManager");
+    auto& manager = object.AddComponent<GameManager>();
+    manager.randomSpawnedDress_Hack = data.Bool("randomSpawnedDress_Hack", false);
+    manager.itemsPopup_VIP_Hack = data.Bool("itemsPopup_VIP_Hack", false);
+    manager.itemsPopupButton_VIP_Hack = data.Bool("itemsPopupButton_VIP_Hack", false);
+    object.AddComponent<PerformanceSettings>();
+}
+
+// The canvas is a child of the handler, so that hiding it leaves the handler's routine running.
+void AddLoadingHandler(engine::Engine& engine, const engine::JsonField& data) {
+    engine::GameObject& object = engine.CreateGameObject("LoadingHandler");
+    auto& handler = object.AddComponent<LoadingHandler>();
+    engine::GameObject& canvas = shell::AddCanvas(engine, "LoadingCanvas", data, &object);
+    shell::AddImage(canvas, "Background", data.Get("background"));
+    auto& frame = shell::AddImage(canvas, "BarFrame", data.Get("barFrame"));
+    handler.canvasGO = &canvas;
+    handler.fillImage = &shell::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
+    canvas.SetActive(false);
+}
+
+void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data) {
+    engine::GameObject& canvas = shell::AddCanvas(engine, "SplashCanvas", data);
+    shell::AddImage(canvas, "Background", data.Get("background"));
+    shell::AddText(canvas, "Title", data.Get("title"));
+    auto& panel = shell::AddImage(canvas, "LoadingPanel", data.Get("loadingPanel"));
+    auto& bar = shell::AddImage(panel.gameObject(), "LoadingBar", data.Get("loadingBar"));
+
+    auto& splash = engine.CreateGameObject("SplashHandler").AddComponent<SplashHandler>();
+    splash.LoadingPanel = &panel.gameObject();
+    splash.loadingBarGO = &bar.gameObject();
+    splash.LoadingFill = &shell::AddFillBar(bar.gameObject(), "LoadingFill", data.Get("loadingFill"));
+    splash.loadingDuration = data.Get("loadingDuration").Int();
+    splash.sceneName = data.String("sceneName", "");
+    bar.gameObject().SetActive(false);
+    panel.gameObject().SetActive(false);
+
+    if (data.Bool("intializeOnLoad", false)) {
+        engine::Handle<SplashHandler> starter(&splash);
+        splash.Invoke(
+            [starter] {
+                if (starter) {
+                    starter->Intialize();
+                }
+            },
+            0.0f);
+    }
+}
+
+} // namespace
+
+void SplashSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
+    const engine::JsonDocument document = engine::JsonDocument::Load(shell::ContentFile(engine, contentFile));
+    const engine::JsonField root = document.Root();
+    shell::AddCamera(engine, root.Get("camera"));
+    AddGameManager(engine, root.Get("gameManager"));
+    AddLoadingHandler(engine, root.Get("loadingCanvas"));
+    AddSplashHandler(engine, root.Get("splash"));
+}
