@@ -5,18 +5,19 @@
 #include "engine/ResourceCache.h"
 #include "engine/render/RenderSettings.h"
 
-PerformanceSettings::ProfileTable PerformanceSettings::Profiles() {
+const PerformanceSettings::ProfileTable& PerformanceSettings::Profiles() {
     // clang-format off
-    return {{
+    static const ProfileTable table{{
         //  fps quality fog    particles bulbs  vibration
         {30, 0, true,  false, false, false}, // up to 1 GB
-        {30, 0, true,  false, false, false}, // up to 2 GB, or up to 6 GB with few processors
-        {30, 1, false, false, false, false}, // up to 3 GB
-        {40, 1, false, true,  true,  true},  // up to 4 GB
-        {50, 1, false, true,  true,  true},  // up to 6 GB
+        {30, 0, true,  false, false, false}, // 1-2 GB; or 2-6 GB with 4 processors or fewer
+        {30, 1, false, false, false, false}, // 2-3 GB, 5 or more processors
+        {40, 1, false, true,  true,  true},  // 3-4 GB, 5 or more processors
+        {50, 1, false, true,  true,  true},  // 4-6 GB, 5 or more processors
         {60, 2, false, true,  true,  true},  // more than 6 GB
     }};
     // clang-format on
+    return table;
 }
 
 int PerformanceSettings::RamIndex(int memoryMB, int processorCount) {

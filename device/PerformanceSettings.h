@@ -32,7 +32,7 @@ public:
     using ProfileTable = std::array<PerformanceData, profileCount>;
 
     // The profiles by memory class.
-    [[nodiscard]] static ProfileTable Profiles();
+    [[nodiscard]] static const ProfileTable& Profiles();
 
     // The memory class (0..5) of a device with this memory and processor count.
     [[nodiscard]] static int RamIndex(int memoryMB, int processorCount);
