@@ -6,10 +6,12 @@
 #include "engine/Haptics.h"
 #include "engine/JsonField.h"
 #include "engine/ResourceCache.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/GameScenes.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
+#include "game/shell/MainMenuSceneBuilder.h"
 #include "game/shell/SplashHandler.h"
 #include "game/shell/SplashSceneBuilder.h"
 #include "support/TempDir.h"
@@ -136,6 +138,16 @@ TEST_F(ShellFlowTest, LaterCopiesOfTheSingletonsRemoveThemselvesAndTheFirstKeeps
     EXPECT_TRUE(manager->fromGameplay);
     EXPECT_EQ(engine.FindObjectsOfType<GameManager>(true).size(), 1u);
     EXPECT_EQ(engine.FindObjectsOfType<LoadingHandler>(true).size(), 1u);
+}
+
+TEST_F(ShellFlowTest, TheHomePathReachesTheMainMenuWithFromGameplayKept) {
+    PlayUntilGameplay();
+    GameManager::instance->fromGameplay = true;
+    LoadingHandler::instance->ChangeScene(MainMenuSceneBuilder::sceneName, 4);
+    StepUntil([this] { return ActiveScene() == MainMenuSceneBuilder::sceneName; });
+    EXPECT_NE(engine.FindObjectOfType<engine::Camera>(), nullptr);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_TRUE(GameManager::instance->fromGameplay);
 }
 
 struct HapticCase {
