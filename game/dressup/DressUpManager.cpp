@@ -1,0 +1,94 @@
+#include "game/dressup/DressUpManager.h"
+
+#include <algorithm>
+
+namespace {
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+// The first piece of the slot in the theme, or nullptr.
+const Dress* FirstPieceOfSlot(const DressTheme& theme, DressType dressType) {
+    const auto found = std::find_if(theme.dresses.begin(), theme.dresses.end(),
+                                    [dressType](const Dress& piece) { return piece.dressType == dressType; });
+    return found == theme.dresses.end() ? nullptr : &*found;
+}
+
+std::int32_t ThemeValue(DressThemeType theme) {
+    return static_cast<std::int32_t>(theme);
+}
+
+} // namespace
+
+std::vector<EquippedItems>& DressUpManager::EquippedItemsArray() {
+    if (!equippedItemsArray) {
+        equippedItemsArray = std::make_shared<std::vector<EquippedItems>>();
+    }
+    return *equippedItemsArray;
+}
+
+void DressUpManager::ChangeDress(DressThemeType dressThemeType, DressType dressType, bool isVIP) {
+    UnwearInitialDress(dressType);
+    UnwearDress(dressType);
+    SetEquippedItems(dressThemeType, dressType, isVIP);
+    const auto theme =
+        std::find_if(dressThemes.begin(), dressThemes.end(),
+                     [dressThemeType](const DressTheme& t) { return t.dressThemeType == dressThemeType; });
+    if (theme == dressThemes.end()) {
+        return;
+    }
+    if (const Dress* piece = FirstPieceOfSlot(*theme, dressType)) {
+        SetShown(piece->dressGameObject, true);
+    }
+}
+
+void DressUpManager::UnwearInitialDress(DressType dressType) {
+    if (dressType == DressType::Bottoms) {
+        SetShown(initialBottoms, false);
+    } else if (dressType == DressType::Clothes) {
+        SetShown(initialClothes, false);
+    }
+}
+
+void DressUpManager::UnwearDress(DressType dressType) {
+    for (const DressTheme& theme : dressThemes) {
+        if (const Dress* piece = FirstPieceOfSlot(theme, dressType)) {
+            SetShown(piece->dressGameObject, false);
+        }
+    }
+}
+
+void DressUpManager::SetEquippedItems(DressThemeType dressThemeType, DressType dressType, bool isVIP) {
+    for (EquippedItems& entry : EquippedItemsArray()) {
+        if (entry.equippedDressType == dressType) {
+            entry.isVIP = isVIP;
+            entry.indexOfDressThemeType = ThemeValue(dressThemeType);
+        }
+    }
+}
+
+void DressUpManager::WearDressAccoringToEquipped() {
+    for (const DressTheme& theme : dressThemes) {
+        for (const Dress& piece : theme.dresses) {
+            if (WornInRecord(theme, piece)) {
+                SetShown(piece.dressGameObject, true);
+            }
+        }
+    }
+    for (const EquippedItems& entry : EquippedItemsArray()) {
+        if (entry.indexOfDressThemeType >= 0) {
+            UnwearInitialDress(entry.equippedDressType);
+        }
+    }
+}
+
+bool DressUpManager::WornInRecord(const DressTheme& theme, const Dress& piece) {
+    const std::vector<EquippedItems>& record = EquippedItemsArray();
+    return std::any_of(record.begin(), record.end(), [&](const EquippedItems& entry) {
+        return entry.equippedDressType == piece.dressType &&
+               entry.indexOfDressThemeType == ThemeValue(theme.dressThemeType);
+    });
+}

@@ -1,0 +1,54 @@
+#include "game/shell/DataBase.h"
+
+#include <cstdio>
+
+namespace DataManagementX::detail {
+
+std::string FormatKey(std::string_view pattern, std::string_view typeName) {
+    constexpr std::string_view placeholder = "{0}";
+    std::string key(pattern);
+    if (const auto at = key.find(placeholder); at != std::string::npos) {
+        key.replace(at, placeholder.size(), typeName);
+    }
+    return key;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\n':
+            line += "\\n";
+            break;
+        case '\r':
+            line += "\\r";
+            break;
+        case '\t':
+            line += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+                line += escaped;
+            } else {
+                line += c;
+            }
+        }
+    }
+    return line;
+}
+
+std::string JoinNotes(const std::vector<std::string>& notes) {
+    std::string joined;
+    for (const std::string& note : notes) {
+        if (!joined.empty()) {
+            joined += ", ";
+        }
+        joined += note;
+    }
+    return joined;
+}
+
+} // namespace DataManagementX::detail
