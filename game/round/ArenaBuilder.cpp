@@ -1,0 +1,68 @@
+#include "game/round/ArenaBuilder.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/round/RedCarpet.h"
+
+namespace {
+
+engine::Material Tinted(glm::vec4 color) {
+    engine::Material material;
+    material.color = color;
+    return material;
+}
+
+engine::GameObject& AddFlat(engine::GameObject& parent, const std::string& name, glm::vec3 center,
+                            glm::vec2 size, engine::Material material) {
+    engine::GameObject& object = parent.GetEngine().CreateGameObject(name, &parent.transform);
+    object.transform.localPosition = center;
+    object.transform.localScale = {size.x, 1.0f, size.y};
+    object.AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane, std::move(material));
+    return object;
+}
+
+engine::Material ScrollingTexture(const std::string& texture, glm::vec2 repeats) {
+    engine::Material material;
+    material.texture = texture;
+    material.textureScale = repeats;
+    return material;
+}
+
+void AddWall(engine::GameObject& arena, const BoxData& wall, int layer, glm::vec4 color) {
+    engine::GameObject& object = arena.GetEngine().CreateGameObject(wall.name, &arena.transform);
+    object.layer = layer;
+    object.transform.localPosition = wall.center;
+    object.transform.localScale = wall.halfExtents * 2.0f;
+    object.AddComponent<engine::BoxCollider>();
+    object.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, Tinted(color));
+}
+
+void AddRedCarpet(engine::GameObject& arena, const RedCarpetData& data) {
+    engine::GameObject& carpet = AddFlat(arena, "RedCarpet", data.center, data.size, Tinted(data.color));
+    // The arrow texture repeats once per carpet width along the carpet.
+    const glm::vec2 repeats{1.0f, data.arrowsSize.y / std::max(data.arrowsSize.x, 0.01f)};
+    engine::GameObject& arrows = AddFlat(arena, data.arrowsName, data.arrowsCenter, data.arrowsSize,
+                                         ScrollingTexture(data.arrowsTexture, repeats));
+    arrows.SetActive(false);
+
+    auto& redCarpet = carpet.AddComponent<RedCarpet>();
+    redCarpet.redCarpetArrowsGO = &arrows;
+    redCarpet.redCarpetArrowMaterial = arrows.GetComponent<engine::MeshRenderer>();
+}
+
+} // namespace
+
+engine::GameObject& ArenaBuilder::Build(engine::Engine& engine, const ArenaData& arena) {
+    engine::GameObject& root = engine.CreateGameObject(arena.name);
+    AddFlat(root, "Floor", glm::vec3(0.0f), arena.floorSize, Tinted(arena.floorColor));
+    const int layer = engine::Physics::NameToLayer(wallLayer);
+    const glm::vec4 wallColor = glm::mix(arena.floorColor, glm::vec4(1.0f), 0.35f);
+    for (const BoxData& wall : arena.walls) {
+        AddWall(root, wall, layer, wallColor);
+    }
+    AddRedCarpet(root, arena.redCarpet);
+    root.SetActive(false);
+    return root;
+}

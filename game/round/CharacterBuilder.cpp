@@ -1,0 +1,122 @@
+#include "game/round/CharacterBuilder.h"
+
+#include "engine/Engine.h"
+#include "engine/Prefab.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/dressup/AIDisplayedUIManager.h"
+#include "game/dressup/DressUpManager.h"
+#include "game/shell/ShellSceneParts.h"
+
+namespace {
+
+engine::Material Tinted(glm::vec4 color) {
+    engine::Material material;
+    material.color = color;
+    return material;
+}
+
+engine::GameObject& AddPart(engine::GameObject& parent, const std::string& name, glm::vec3 position,
+                            const std::string& mesh, glm::vec4 color) {
+    engine::GameObject& part = parent.GetEngine().CreateGameObject(name, &parent.transform);
+    part.transform.localPosition = position;
+    auto& renderer = part.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, Tinted(color));
+    renderer.meshName = mesh;
+    return part;
+}
+
+std::string PieceMesh(DressType slot) {
+    return std::string("dress/") + DressTypeName(slot);
+}
+
+void AddBody(engine::GameObject& root, const CharacterData& data) {
+    engine::GameObject& body = root.GetEngine().CreateGameObject("Body", &root.transform);
+    body.transform.localPosition = {0.0f, data.bodyHeight * 0.5f, 0.0f};
+    body.transform.localScale = {data.bodyRadius * 2.0f, data.bodyHeight, data.bodyRadius * 2.0f};
+    body.AddComponent<engine::MeshRenderer>(engine::MeshKind::Capsule, Tinted(data.bodyColor));
+}
+
+std::vector<DressTheme> AddCatalogue(engine::GameObject& root, const CharacterData& data) {
+    engine::GameObject& outfit = root.GetEngine().CreateGameObject("Outfit", &root.transform);
+    std::vector<DressTheme> catalogue;
+    for (const CatalogueThemeData& themeData : data.catalogue) {
+        DressTheme theme{themeData.theme, themeData.isVIP, {}};
+        for (const DressType slot : themeData.pieces) {
+            engine::GameObject& piece =
+                AddPart(outfit, ToString(themeData.theme) + "_" + DressTypeName(slot),
+                        data.slotAnchors[static_cast<size_t>(slot)], PieceMesh(slot), themeData.color);
+            piece.SetActive(false);
+            theme.dresses.push_back(Dress{slot, &piece, false});
+        }
+        catalogue.push_back(std::move(theme));
+    }
+    return catalogue;
+}
+
+void AddNameTag(engine::GameObject& root, const engine::JsonField& layout, AIDisplayedUIManager& display) {
+    engine::Engine& engine = root.GetEngine();
+    engine::GameObject& tag = engine.CreateGameObject("NameAndFlag", &root.transform);
+    tag.transform.localPosition = {0.0f, layout.Get("height").Float(), 0.0f};
+    tag.transform.localScale = glm::vec3(layout.Get("scale").Float());
+    auto& canvas = tag.AddComponent<engine::ui::Canvas>();
+    canvas.renderMode = engine::ui::RenderMode::WorldSpace;
+    tag.AddComponent<engine::ui::RectTransform>().sizeDelta = layout.Get("sizeDelta").Vec2();
+
+    engine::ui::Image& flag = shell::AddImage(tag, "Flag", layout.Get("flag"));
+    flag.raycastTarget = false;
+    engine::ui::Text& name = shell::AddText(tag, "Name", layout.Get("name"));
+    name.alignment = engine::ui::TextAnchor::MiddleLeft;
+
+    display.nameAndFlagContainer = &tag;
+    display.flagImage = &flag;
+    display.nameText = &name;
+    tag.SetActive(false);
+}
+
+} // namespace
+
+DressUpManager& CharacterBuilder::Build(engine::GameObject& root, const CharacterData& data) {
+    AddBody(root, data);
+    auto& dressUp = root.AddComponent<DressUpManager>();
+    dressUp.dressThemes = AddCatalogue(root, data);
+    for (const EquippedItemData& item : data.equippedItems) {
+        dressUp.equippedItemsArray->push_back(EquippedItems{item.slot, item.theme, false});
+    }
+    dressUp.initialClothes =
+        &AddPart(root, data.initialClothes.name, data.slotAnchors[static_cast<size_t>(DressType::Clothes)],
+                 PieceMesh(DressType::Clothes), data.initialClothes.color);
+    dressUp.initialBottoms =
+        &AddPart(root, data.initialBottoms.name, data.slotAnchors[static_cast<size_t>(DressType::Bottoms)],
+                 PieceMesh(DressType::Bottoms), data.initialBottoms.color);
+    for (const ColoredPartData& prop : data.handProps) {
+        dressUp.allItemsInHand.emplace_back(
+            &AddPart(root, prop.name, data.handAnchor, "prop/" + prop.name, prop.color));
+    }
+    engine::GameObject& trophy =
+        AddPart(root, data.trophy.name, data.handAnchor, "prop/trophy", data.trophy.color);
+    trophy.SetActive(false);
+    dressUp.trophyInHand = &trophy;
+    return dressUp;
+}
+
+engine::Prefab CharacterBuilder::OpponentPrefab(std::shared_ptr<const GameplayContent> content) {
+    return engine::Prefab{
+        content->characters.opponentName, [content](engine::GameObject& root) {
+            const CharacterData& data = content->characters;
+            root.layer = engine::Physics::NameToLayer(data.opponentLayer);
+            Build(root, data);
+            auto& body = root.AddComponent<engine::CapsuleCollider>();
+            body.radius = data.bodyRadius;
+            body.height = data.bodyHeight;
+            body.center = {0.0f, data.bodyHeight * 0.5f, 0.0f};
+            root.AddComponent<engine::nav::NavAgent>().maxSpeed = data.opponentMaxSpeed;
+            auto& display = root.AddComponent<AIDisplayedUIManager>();
+            AddNameTag(root, content->charactersDocument.Root().Get("opponent").Get("nameTag"), display);
+        }};
+}

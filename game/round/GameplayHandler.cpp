@@ -1,0 +1,360 @@
+#include "game/round/GameplayHandler.h"
+
+#include "audio/AudioManager.h"
+#include "device/PerformanceSettings.h"
+#include "engine/Engine.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavGraphModule.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
+#include "game/dressup/AIDisplayedUIManager.h"
+#include "game/dressup/DressUpManager.h"
+#include "game/dressup/HoldersContainer.h"
+#include "game/dressup/VIP_ItemsPopup.h"
+#include "game/round/InstructionsManager.h"
+#include "game/round/ThirdPersonCamera.h"
+#include "game/round/UIManager.h"
+#include "game/shell/GameData.h"
+#include "monetization/ads/AdConstants.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/AnalyticsManager.h"
+
+namespace {
+
+constexpr std::int32_t tutorialThemeIndex = 8;
+constexpr std::int32_t playerSpawnIndex = 4;
+constexpr std::int32_t normalRoundArenaCount = 2; // the rotation's length, whatever the list holds
+constexpr int wheelAdvances = 14;
+constexpr float wheelStepSeconds = 0.25f;
+constexpr float resultSeconds = 4.0f;
+constexpr float afterRerollOfferSeconds = 1.0f;
+constexpr float entranceSeconds = 1.0f;
+constexpr float cameraMoveSeconds = 1.0f;
+
+const glm::vec3 wheelCameraOffset{0.0f, 14.0f, -20.0f};
+const glm::vec3 wheelCameraLookAt{0.0f, 8.0f, 0.0f};
+const glm::vec3 playCameraOffset{0.0f, 11.0f, -12.0f};
+const glm::vec3 playCameraLookAt{0.0f, 5.0f, 0.0f};
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(value);
+    }
+}
+
+void ShowNameAndFlag(AIDisplayedUIManager& display, const NameAndFlag& nameAndFlag) {
+    if (engine::ui::Image* flag = display.flagImage.Get()) {
+        flag->sprite = nameAndFlag.flagSprite;
+    }
+    if (engine::ui::Text* name = display.nameText.Get()) {
+        name->text = nameAndFlag.name;
+    }
+    SetActive(display.nameAndFlagContainer, true);
+}
+
+bool IsShowing(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* live = object.Get();
+    return live && live->activeSelf();
+}
+
+} // namespace
+
+void GameplayHandler::Awake() {
+    instance = this;
+}
+
+void GameplayHandler::Start() {
+    if (AudioManager* audio = AudioManager::Instance.Get()) {
+        audio->PlayMusic(ClipType::GameplayBackground);
+    }
+
+    isTutorialRound = GameData::Instance().isTutorial;
+    canOpponentsDressUp = !isTutorialRound;
+    spawnPositionsLength = static_cast<std::int32_t>(spawnPositions.size()) - (isTutorialRound ? 3 : 0);
+    playerIndexInArray = isTutorialRound ? 1 : 4;
+
+    ChooseEnvironment();
+    ChooseRequiredTheme();
+    SpawnCharacters();
+    ScanNavigation();
+    ReportRoundStart();
+    if (isTutorialRound) {
+        DressForTutorial();
+    }
+    if (ThirdPersonCamera* camera = thirdPersonCameraScript.Get()) {
+        camera->offsetVector = wheelCameraOffset;
+        camera->offsetTargetPosition = wheelCameraLookAt;
+    }
+    ShowWheel();
+}
+
+void GameplayHandler::ChooseEnvironment() {
+    if (isTutorialRound) {
+        SetActive(tutorialEnvironment, true);
+        currentEnvironment = tutorialEnvironment;
+        return;
+    }
+    GameData& data = GameData::Instance();
+    const std::int32_t index = data.currentEnvironmentIndex;
+    if (index >= 0 && index < static_cast<std::int32_t>(environments.size())) {
+        SetActive(environments[index], true);
+        currentEnvironment = environments[index];
+    }
+    data.currentEnvironmentIndex = index + 1 < normalRoundArenaCount ? index + 1 : 0;
+    GameData::Save();
+}
+
+void GameplayHandler::ChooseRequiredTheme() {
+    if (isTutorialRound) {
+        selectedThemeIndex = tutorialThemeIndex;
+        requiredDressThemeType = dressThemeTypes.at(tutorialThemeIndex);
+        return;
+    }
+    GameData& data = GameData::Instance();
+    if (data.currentThemeIndex >= static_cast<std::int32_t>(dressThemeTypes.size()) ||
+        data.currentThemeIndex < 0) {
+        data.currentThemeIndex = 0;
+    }
+    selectedThemeIndex = data.currentThemeIndex;
+    requiredDressThemeType = dressThemeTypes.at(selectedThemeIndex);
+    data.currentThemeIndex += 1;
+    GameData::Save();
+}
+
+void GameplayHandler::SpawnCharacters() {
+    for (std::int32_t k = 0; k < spawnPositionsLength; ++k) {
+        if (k < spawnPositionsLength - 1) {
+            const engine::Transform& spawn = *spawnPositions.at(k);
+            engine::GameObject& opponent =
+                GetEngine().Instantiate(opponentPrefab, spawn.position(), spawn.rotation());
+            totalPlayersSpawned.emplace_back(&opponent);
+            if (auto* agent = opponent.GetComponent<engine::nav::NavAgent>()) {
+                agent->SetEnabled(false);
+            }
+            if (auto* display = opponent.GetComponent<AIDisplayedUIManager>()) {
+                ShowNameAndFlag(*display, nameAndFlagArray.at(k));
+            }
+        } else if (engine::GameObject* player = playerObject.Get()) {
+            const engine::Transform& spawn = *spawnPositions.at(playerSpawnIndex);
+            player->transform.SetPositionAndRotation(spawn.position(), spawn.rotation());
+            totalPlayersSpawned.emplace_back(player);
+        }
+    }
+}
+
+void GameplayHandler::ScanNavigation() {
+    GetEngine().Module<engine::nav::NavGraphModule>().Scan();
+}
+
+void GameplayHandler::ReportRoundStart() const {
+    const std::string level =
+        isTutorialRound ? "Tutorial" : "Level_" + std::to_string(GameData::Instance().levelCompleted + 1);
+    AnalyticsManager::ReportCustomEvent(AnalyticsType::GameData, {"Progression", level, "Start"});
+}
+
+void GameplayHandler::DressForTutorial() {
+    for (const auto& character : totalPlayersSpawned) {
+        auto* dressUp = character ? character->GetComponent<DressUpManager>() : nullptr;
+        if (!dressUp) {
+            continue;
+        }
+        for (EquippedItems& slot : *dressUp->equippedItemsArray) {
+            if (slot.equippedDressType != DressType::Clothes) {
+                slot.indexOfDressThemeType = static_cast<std::int32_t>(requiredDressThemeType);
+            }
+        }
+        dressUp->WearDressAccoringToEquipped();
+    }
+}
+
+void GameplayHandler::ShowWheel() {
+    const size_t slots = std::min(themeScrollDisplayedImages.size(), scrollThemeSprites.size());
+    for (size_t k = 0; k < slots; ++k) {
+        if (engine::ui::Image* image = themeScrollDisplayedImages[k].Get()) {
+            image->sprite = scrollThemeSprites[k];
+        }
+    }
+    SetActive(themeScrollCanvasGO, true);
+}
+
+void GameplayHandler::OnClick_StartGameplay() {
+    if (phase != RoundPhase::WaitingForStart) {
+        return;
+    }
+    SetActive(startGameplayButton, false);
+    themeScrollingCoroutine = StartCoroutine(ScrollThemes(selectedThemeIndex));
+}
+
+void GameplayHandler::OnClick_SwitchTheme() {
+    AdsManager* ads = AdsManager::Instance.Get();
+    if (!ads || !ads->HasRewarded() || !AdConstants::InternetAvailable()) {
+        return;
+    }
+    engine::Handle<GameplayHandler> self(this);
+    ads->ShowRewarded(
+        [self] {
+            if (GameplayHandler* handler = self.Get()) {
+                handler->SwitchThemeOnReward();
+            }
+        },
+        "GamePlay_SwitchTheme");
+}
+
+void GameplayHandler::SwitchThemeOnReward() {
+    StopCoroutine(themeScrollingCoroutine);
+    canSwitchTheme = true;
+    SetActive(switchthemeButton, false);
+
+    selectedThemeIndex = ChooseRandomValue();
+    requiredDressThemeType = dressThemeTypes.at(selectedThemeIndex);
+    if (UIManager* hud = UIManager::instance.Get()) {
+        hud->UpdateDisplayerRequiredDress(requiredDressThemeType, selectedThemeIndex);
+    }
+    SetActive(selectedThemeGO, false);
+    themeScrollingCoroutine = StartCoroutine(ScrollThemes(selectedThemeIndex));
+}
+
+std::int32_t GameplayHandler::ChooseRandomValue() {
+    const auto count = static_cast<std::int32_t>(dressThemeTypes.size());
+    std::int32_t index = selectedThemeIndex;
+    while (index == selectedThemeIndex) {
+        index = GetEngine().Rng().Range(0, count);
+    }
+    return index;
+}
+
+engine::Routine GameplayHandler::ScrollThemes(std::int32_t targetIndex) {
+    SetPhase(RoundPhase::Spinning);
+    SetActive(themesStartImageGO, false);
+    co_await engine::WaitForSeconds(wheelStepSeconds);
+    for (int advance = 1; advance <= wheelAdvances; ++advance) {
+        if (engine::ui::ScrollSnap* wheel = scrollRect.Get()) {
+            wheel->NextScreen();
+        }
+        if (AudioManager* audio = AudioManager::Instance.Get()) {
+            audio->PlaySFXOneShot(ClipType::ScrollTheme);
+        }
+        if (advance < wheelAdvances) {
+            co_await engine::WaitForSeconds(wheelStepSeconds);
+        }
+    }
+    if (engine::ui::ScrollSnap* wheel = scrollRect.Get()) {
+        wheel->JumpToScreen(targetIndex);
+    }
+    HighlightTheme(targetIndex);
+    SetPhase(RoundPhase::ResultShown);
+
+    if (!canSwitchTheme && !isTutorialRound) {
+        SetActive(switchthemeButton, true);
+        co_await engine::WaitForSeconds(resultSeconds);
+        SetActive(switchthemeButton, false);
+        co_await engine::WaitForSeconds(afterRerollOfferSeconds);
+    } else {
+        co_await engine::WaitForSeconds(resultSeconds);
+    }
+
+    PlayEntrance();
+    co_await engine::WaitForSeconds(entranceSeconds);
+    if (UIManager* hud = UIManager::instance.Get()) {
+        SetActive(hud->earlyGameplayPanel, false);
+    }
+    StartPlay();
+}
+
+void GameplayHandler::HighlightTheme(std::int32_t index) {
+    for (const auto& highlight : selectedThemeImagesOnScrollGO) {
+        SetActive(highlight, false);
+    }
+    if (index >= 0 && index < static_cast<std::int32_t>(selectedThemeImagesOnScrollGO.size())) {
+        SetActive(selectedThemeImagesOnScrollGO[index], true);
+    }
+    SetActive(selectedThemeGO, true);
+}
+
+void GameplayHandler::PlayEntrance() {
+    SetPhase(RoundPhase::Entrance);
+    if (PerformanceSettings::CurrentProfile().EnableParticles) {
+        SetActive(enteranceParticleOne, true);
+        SetActive(enteranceParticleTwo, true);
+    }
+    SetActive(selectedThemeGO, false);
+    if (engine::TweenAnimation* animation = enteranceTweenAnimation.Get()) {
+        animation->Play();
+    }
+}
+
+void GameplayHandler::StartPlay() {
+    if (ThirdPersonCamera* camera = thirdPersonCameraScript.Get()) {
+        auto& tweens = GetEngine().Module<engine::TweenManager>();
+        tweens.To(*camera, camera->offsetVector, playCameraOffset, cameraMoveSeconds);
+        tweens.To(*camera, camera->offsetTargetPosition, playCameraLookAt, cameraMoveSeconds);
+    }
+    if (UIManager* hud = UIManager::instance.Get()) {
+        SetActive(hud->playerUI, true);
+        SetActive(hud->consistantPanel, true);
+    }
+    SetActive(timeManagerObject, true);
+    SetActive(infinityTutorialImageGO, true);
+
+    for (const auto& character : totalPlayersSpawned) {
+        if (auto* agent = character ? character->GetComponent<engine::nav::NavAgent>() : nullptr) {
+            agent->SetEnabled(true);
+        }
+    }
+
+    for (size_t index = 0; index < dressThemeTypes.size(); ++index) {
+        if (dressThemeTypes[index] == requiredDressThemeType) {
+            if (index < viewRequiredThemeImagesGO.size()) {
+                SetActive(viewRequiredThemeImagesGO[index], true);
+            }
+            break;
+        }
+    }
+
+    if (VIP_ItemsPopup* popup = VIP_ItemsPopup::instance.Get()) {
+        popup->StartOrStop(true);
+    }
+    HoldersContainer::AssignVideo();
+    if (InstructionsManager* instructions = InstructionsManager::instance.Get()) {
+        instructions->GameplayInstructions(0, true);
+    }
+    SetPhase(RoundPhase::Play);
+}
+
+void GameplayHandler::ViewAndHideRequiredThemeFrame() {
+    if (IsShowing(viewRequiredThemeBG)) {
+        SetActive(viewRequiredThemeBG, false);
+        SetActive(viewRequiredThemeButton, true);
+        if (AdsManager* ads = AdsManager::Instance.Get()) {
+            ads->ShowInterstitial("GamePlay_ViewRequiredTheme");
+        }
+    } else {
+        SetActive(viewRequiredThemeBG, true);
+        SetActive(viewRequiredThemeButton, false);
+    }
+}
+
+void GameplayHandler::AnimateRedCarpetArrows(bool value) {
+    auto& tweens = GetEngine().Module<engine::TweenManager>();
+    engine::MeshRenderer* arrows = redCarpetArrowsMaterial.Get();
+    if (arrows) {
+        tweens.Kill(arrows->material);
+    }
+    if (!value) {
+        SetActive(redCarpetArrowsGO, false);
+        return;
+    }
+    SetActive(redCarpetArrowsGO, true);
+    if (!arrows) {
+        return;
+    }
+    arrows->material.textureOffset = glm::vec2(0.0f);
+    tweens.TextureOffset(arrows->material, glm::vec2(-1.0f, 0.0f), 0.6f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart)
+        .SetLink(*arrows);
+}
+
+void GameplayHandler::SetPhase(RoundPhase next) {
+    phase = next;
+}

@@ -1,0 +1,120 @@
+#include "game/round/GameplaySceneBuilder.h"
+
+#include "engine/Engine.h"
+#include "engine/navigation/NavGraphModule.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/dressup/DressUpManager.h"
+#include "game/dressup/VIP_ItemsPopup.h"
+#include "game/round/ArenaBuilder.h"
+#include "game/round/CharacterBuilder.h"
+#include "game/round/GameplayContent.h"
+#include "game/round/GameplayHandler.h"
+#include "game/round/GameplayUiBuilder.h"
+#include "game/round/ThirdPersonCamera.h"
+#include "game/shell/ShellSceneParts.h"
+
+#include <memory>
+
+namespace {
+
+void AddSpawnPoints(engine::Engine& engine, const GameplayContent& content, GameplayHandler& handler) {
+    engine::GameObject& group = engine.CreateGameObject("SpawnPoints");
+    for (const SpawnPointData& spawn : content.spawnPoints) {
+        engine::GameObject& point = engine.CreateGameObject(spawn.name, &group.transform);
+        point.transform.SetPositionAndRotation(spawn.position, engine::EulerToQuat({0.0f, spawn.yaw, 0.0f}));
+        handler.spawnPositions.emplace_back(&point.transform);
+    }
+}
+
+void AddArenas(engine::Engine& engine, const GameplayContent& content, GameplayHandler& handler) {
+    for (const ArenaData& arena : content.arenas) {
+        handler.environments.emplace_back(&ArenaBuilder::Build(engine, arena));
+    }
+    handler.tutorialEnvironment = &ArenaBuilder::Build(engine, content.tutorialArena);
+}
+
+void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayHandler& handler) {
+    engine::GameObject& player = engine.CreateGameObject(content.characters.playerName);
+    player.tag = "Player";
+    handler.playerObject = &player;
+    handler.playerDressUpManagerScript = &CharacterBuilder::Build(player, content.characters);
+
+    engine::GameObject& cameraObject = engine.CreateGameObject(content.cameraName);
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>().fieldOfView = content.cameraFieldOfView;
+    engine::GameObject& raycaster = engine.CreateGameObject("WallRaycaster", &cameraObject.transform);
+    auto& follow = cameraObject.AddComponent<ThirdPersonCamera>();
+    follow.target = &player.transform;
+    follow.raycasterTransfrom = &raycaster.transform;
+    follow.layerMask = engine::Physics::GetMask({ArenaBuilder::wallLayer});
+    handler.playerCamera = &cameraObject;
+    handler.thirdPersonCameraScript = &follow;
+}
+
+void AddEntranceEffects(engine::Engine& engine, const GameplayContent& content, GameplayHandler& handler) {
+    std::vector<engine::GameObject*> particles;
+    for (const SpawnPointData& placement : content.entranceParticles) {
+        engine::GameObject& effect = engine.CreateGameObject(placement.name);
+        effect.transform.SetPositionAndRotation(placement.position,
+                                                engine::EulerToQuat({0.0f, placement.yaw, 0.0f}));
+        effect.SetActive(false);
+        particles.push_back(&effect);
+    }
+    handler.enteranceParticleOne = particles.at(0);
+    handler.enteranceParticleTwo = particles.at(1);
+}
+
+// The navigation graph covers the arena floor; the walls of whichever arena is shown block it.
+void SetUpNavigation(engine::Engine& engine, const NavigationData& data) {
+    const int wallLayer = engine::Physics::NameToLayer(ArenaBuilder::wallLayer);
+    auto obstacles = [&engine, wallLayer] {
+        std::vector<engine::nav::Obstacle> found;
+        for (const auto& handle :
+             engine.Module<engine::PhysicsWorld>().Colliders(engine::physics::LayerMask::Of(wallLayer))) {
+            const engine::Collider* collider = handle.Get();
+            if (!collider || collider->isTrigger || engine::PhysicsWorld::IsMovingBody(*collider)) {
+                continue;
+            }
+            const engine::physics::Aabb bounds = collider->bounds();
+            found.push_back({(bounds.min + bounds.max) * 0.5f, (bounds.max - bounds.min) * 0.5f});
+        }
+        return found;
+    };
+    engine.Module<engine::nav::NavGraphModule>().SetGraph(
+        engine::nav::GridGraph(data.origin, data.width, data.depth, data.nodeSize), data.agentRadius,
+        obstacles);
+}
+
+} // namespace
+
+void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
+    auto content = std::make_shared<const GameplayContent>(
+        GameplayContent::Load(shell::ContentFile(engine, contentFolder)));
+
+    // The orchestrator and the VIP popup come first: stations created later read both.
+    auto& handler = engine.CreateGameObject("GameplayHandler").AddComponent<GameplayHandler>();
+    engine.CreateGameObject("VIP_ItemsPopup").AddComponent<VIP_ItemsPopup>();
+
+    handler.dressThemeTypes.clear();
+    for (const WheelTheme& theme : content->wheel) {
+        handler.dressThemeTypes.push_back(theme.theme);
+    }
+    handler.nameAndFlagArray = content->opponentSlots;
+    handler.opponentPrefab = CharacterBuilder::OpponentPrefab(content);
+
+    AddArenas(engine, *content, handler);
+    AddSpawnPoints(engine, *content, handler);
+    AddPlayer(engine, *content, handler);
+    AddEntranceEffects(engine, *content, handler);
+    engine::GameObject& timer = engine.CreateGameObject("TimeManager");
+    timer.SetActive(false);
+    handler.timeManagerObject = &timer;
+
+    GameplayUiBuilder::BuildHud(engine, *content, handler);
+    GameplayUiBuilder::BuildWheel(engine, *content, handler);
+    GameplayUiBuilder::BuildInstructions(engine, *content);
+    SetUpNavigation(engine, content->navigation);
+}

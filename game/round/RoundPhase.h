@@ -1,0 +1,26 @@
+#pragma once
+// Where a round stands. GameplayHandler keeps one phase and switches it in one place.
+
+enum class RoundPhase {
+    WaitingForStart, // the wheel shows; the start button waits for a press
+    Spinning,        // the wheel steps through the themes
+    ResultShown,     // the required theme is highlighted (with the re-roll offer in normal rounds)
+    Entrance,        // the entrance effect plays
+    Play,            // the player has control
+};
+
+[[nodiscard]] constexpr const char* RoundPhaseName(RoundPhase phase) {
+    switch (phase) {
+    case RoundPhase::WaitingForStart:
+        return "WaitingForStart";
+    case RoundPhase::Spinning:
+        return "Spinning";
+    case RoundPhase::ResultShown:
+        return "ResultShown";
+    case RoundPhase::Entrance:
+        return "Entrance";
+    case RoundPhase::Play:
+        return "Play";
+    }
+    return "Unknown";
+}
