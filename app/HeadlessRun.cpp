@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "device/DeviceProfile.h"
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
 #include "game/GameScenes.h"
@@ -8,6 +9,8 @@
 
 namespace app {
 namespace {
+// Headless frames are always 1/60 s, whatever the profile's frame-rate target, so that a
+// seed plays the same session on every machine.
 constexpr float frameStep = 1.0f / 60.0f;
 // Without --frames a headless run stops after ten minutes of game time.
 constexpr long long defaultFrameLimit = 60LL * 60 * 10;
@@ -16,6 +19,7 @@ constexpr long long defaultFrameLimit = 60LL * 60 * 10;
 int RunHeadless(const RunOptions& options) {
     try {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
+        engine.Module<device::DeviceProfile>().PlayAs(options.device);
         RegisterGameScenes(engine);
         engine.Scenes().LoadScene(FirstSceneName());
         const long long frames = options.frames >= 0 ? options.frames : defaultFrameLimit;

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     }
     run.dataDir = resolveDataDir();
     run.contentDir = contentDir;
+    run.device = device.PlayedDevice();
     if (!headless) {
         return Fail("this build has no window yet; run it with --headless", 2);
     }
