@@ -21,6 +21,8 @@ int Fail(const std::string& message, int code) {
 int main(int argc, char** argv) {
     CLI::App cli("Outfit Arena: a 3D dress-up competition game", "outfit-arena");
     cli.set_help_all_flag("--help-all");
+    // Run-wide options such as --data-dir may also follow a tool subcommand.
+    cli.fallthrough();
 
     std::string dataDir;
     std::string contentDir = OA_CONTENT_DIR;
