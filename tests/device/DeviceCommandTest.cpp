@@ -1,45 +1,26 @@
 // `outfit-arena device`, run as the user runs it (the test runner names the binary in OA_APP).
 
 #include "device/PerformanceSettings.h"
+#include "support/AppProcess.h"
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output; // stdout and stderr together
-};
+using Outcome = testsupport::AppOutcome;
 
 class DeviceCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* app = std::getenv("OA_APP")) {
-            binary = app;
-        } else {
+        binary = testsupport::AppBinary();
+        if (binary.empty()) {
             GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
         }
     }
 
-    [[nodiscard]] Outcome Run(const std::string& arguments) const {
-        const std::string command = "'" + binary + "' " + arguments + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        EXPECT_NE(pipe, nullptr);
-        Outcome outcome{-1, {}};
-        std::array<char, 512> buffer{};
-        while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) {
-            outcome.output += buffer.data();
-        }
-        const int status = pipe ? ::pclose(pipe) : -1;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return outcome;
-    }
+    [[nodiscard]] Outcome Run(const std::string& arguments) const { return testsupport::RunApp(binary, arguments); }
 
     std::string binary;
 };

@@ -1,0 +1,113 @@
+// The outfit-arena command line as a user runs it: headless runs, the prefs tool, bad input.
+
+#include "support/AppProcess.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::RunApp;
+
+const std::string defaultRecord =
+    R"({"isTutorial":true,"playGameInstructions":true,"starsInstructions":true,"levelCompleted":0,)"
+    R"("currentThemeIndex":0,"selectedFaceIndex":0,"currentEnvironmentIndex":0,"playerFaces":[{"isUnlocked":true},)"
+    R"({"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},)"
+    R"({"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},)"
+    R"({"isUnlocked":false}],"hairColors":[{"isUnlocked":true},{"isUnlocked":false},{"isUnlocked":false},)"
+    R"({"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},{"isUnlocked":false},)"
+    R"({"isUnlocked":false}],"playerDetails":[{"stepsCovered":0,"popularityEarned":0},)"
+    R"({"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0},)"
+    R"({"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0}]})";
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        binary = testsupport::AppBinary();
+        if (binary.empty()) {
+            GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
+        }
+    }
+
+    [[nodiscard]] std::string DataDir() const { return " --data-dir '" + dir.Path().string() + "'"; }
+
+    // Plays until the saved record has surely been read (the splash bar takes a few seconds).
+    void PlayUntilTheRecordIsRead() const {
+        const auto run = RunApp(binary, "--headless --frames 400" + DataDir());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+
+    [[nodiscard]] std::string StoredRecord() const {
+        return RunApp(binary, "prefs get GameData_PrefsKey" + DataDir(), false).output;
+    }
+
+    testsupport::TempDir dir;
+    std::string binary;
+};
+
+TEST_F(CommandLineTest, AFreshDataDirGetsTheDefaultRecord) {
+    PlayUntilTheRecordIsRead();
+    EXPECT_EQ(StoredRecord(), defaultRecord + "\n");
+}
+
+TEST_F(CommandLineTest, DamagedSavesEndInTheDefaultRecordWithTheDamageKept) {
+    struct Case {
+        const char* name;
+        std::string prefsFile;
+    };
+    const Case cases[] = {
+        {"truncated file", R"({"version":1,"entries":{"GameData_PrefsKey":{"string":"{\"isTut)"},
+        {"damaged record", R"({"version":1,"entries":{"GameData_PrefsKey":{"string":"{\"isTutorial\":tr"}}})"},
+        {"record of another type", R"({"version":1,"entries":{"GameData_PrefsKey":{"int":7}}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        std::ofstream(dir.Path() / "prefs.json", std::ios::binary) << c.prefsFile;
+        const auto run = RunApp(binary, "--headless --frames 400" + DataDir());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(StoredRecord(), defaultRecord + "\n");
+        const bool fileKept = fs::exists(dir.Path() / "prefs.json.damaged") &&
+                              ReadFile(dir.Path() / "prefs.json.damaged") == c.prefsFile;
+        const bool textLogged = run.output.find("GameData_PrefsKey") != std::string::npos;
+        EXPECT_TRUE(fileKept || textLogged) << run.output;
+    }
+}
+
+TEST_F(CommandLineTest, PrefsToolSetsGetsListsAndDeletes) {
+    ASSERT_EQ(RunApp(binary, "prefs set Name --string 'Ada Lovelace'" + DataDir()).exitCode, 0);
+    ASSERT_EQ(RunApp(binary, "prefs set Count --int -3" + DataDir()).exitCode, 0);
+    ASSERT_EQ(RunApp(binary, "prefs set Volume --float 0.1" + DataDir()).exitCode, 0);
+    EXPECT_EQ(RunApp(binary, "prefs get Name" + DataDir(), false).output, "Ada Lovelace\n");
+    EXPECT_EQ(RunApp(binary, "prefs get Count" + DataDir(), false).output, "-3\n");
+    EXPECT_EQ(RunApp(binary, "prefs get Volume" + DataDir(), false).output, "0.1\n");
+    EXPECT_EQ(RunApp(binary, "prefs list" + DataDir(), false).output,
+              "Count\tint\t-3\nName\tstring\tAda Lovelace\nVolume\tfloat\t0.1\n");
+    ASSERT_EQ(RunApp(binary, "prefs delete Count" + DataDir()).exitCode, 0);
+    EXPECT_EQ(RunApp(binary, "prefs get Count" + DataDir()).exitCode, 1);
+}
+
+TEST_F(CommandLineTest, BadInputGetsOneLineAndANonZeroExit) {
+    for (const char* arguments : {"--bogus", "--seed nope --headless", "--frames -4 --headless", "prefs set X",
+                                  "prefs set X --int 1 --string y", "prefs get", "prefs get Missing"}) {
+        SCOPED_TRACE(arguments);
+        const auto run = RunApp(binary, std::string(arguments) + DataDir());
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+} // namespace
