@@ -1,0 +1,211 @@
+#include "engine/navigation/NavAgent.h"
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/FrameClock.h"
+#include "engine/navigation/NavGraphModule.h"
+#include "support/TempDir.h"
+#include "tests/engine/navigation/GridPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::nav {
+namespace {
+
+using test::Centre;
+using test::GraphFromPicture;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A graph from a picture, an agent with an animator and a target object.
+class NavAgentTest : public testing::Test {
+protected:
+    void UseGraph(const std::vector<std::string>& picture) {
+        engine.Module<NavGraphModule>().SetGraph(GraphFromPicture(picture), 0.0f, nullptr);
+    }
+
+    NavAgent& MakeAgent(glm::vec3 at) {
+        GameObject& object = engine.CreateGameObject("agent");
+        object.transform.SetPosition(at);
+        auto& agent = object.AddComponent<NavAgent>();
+        agent.animator = &object.AddComponent<Animator>();
+        agent.acceleration = 0.0f; // full speed at once keeps the arithmetic simple
+        return agent;
+    }
+
+    Transform& MakeTarget(glm::vec3 at) {
+        GameObject& object = engine.CreateGameObject("target");
+        object.transform.SetPosition(at);
+        return object.transform;
+    }
+
+    // Steps until the agent stops moving (or the frame budget runs out); checks every step.
+    int WalkUntilStopped(NavAgent& agent, int maxFrames = 1200) {
+        const GridGraph* graph = engine.Module<NavGraphModule>().Graph();
+        for (int frame = 1; frame <= maxFrames; ++frame) {
+            const glm::vec3 before = agent.transform().position();
+            engine.Step(kFrame);
+            const glm::vec3 after = agent.transform().position();
+            EXPECT_LE(glm::length(after - before), agent.maxSpeed * kFrame + 1e-4f) << "frame " << frame;
+            if (graph && graph->NodeAt(after)) {
+                EXPECT_TRUE(graph->IsWalkable(*graph->NodeAt(after)))
+                    << "entered a blocked node at frame " << frame;
+            }
+            if (agent.Status() != AgentStatus::Moving) {
+                return frame;
+            }
+        }
+        return maxFrames;
+    }
+
+    [[nodiscard]] static float AnimatorVelocity(const NavAgent& agent) {
+        return agent.animator->GetFloat(NavAgent::kVelocityParameter);
+    }
+
+    testsupport::TempDir dir;
+    Engine engine{{dir.Path(), 1}};
+};
+
+const std::vector<std::string> kWallWithGap = {
+    "..........", //
+    "....#.....", //
+    "....#.....", //
+    "....#.....", //
+    "....#.....", //
+};
+
+TEST_F(NavAgentTest, WalksAroundAWallAndStopsAtTheTarget) {
+    UseGraph(kWallWithGap);
+    NavAgent& agent = MakeAgent(Centre(1, 3));
+    agent.target = &MakeTarget(Centre(8, 3));
+
+    engine.Step(kFrame);
+    EXPECT_EQ(agent.Status(), AgentStatus::Moving);
+    EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 1.0f) << "3.5 units per second reads as the top of the range";
+
+    WalkUntilStopped(agent);
+    EXPECT_EQ(agent.Status(), AgentStatus::ReachedTarget);
+    EXPECT_LE(glm::length(agent.transform().position() - Centre(8, 3)), agent.endReachedDistance + 1e-4f);
+    EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 0.0f);
+    EXPECT_EQ(agent.velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(agent.PlanCount(), 1u) << "a still target needs one plan";
+}
+
+TEST_F(NavAgentTest, AnimatorVelocityIsTheHorizontalSpeedClampedToOne) {
+    struct Case {
+        float maxSpeed;
+        float expected;
+    };
+    for (const Case c : {Case{0.5f, 0.5f}, Case{0.9f, 0.9f}, Case{1.0f, 1.0f}, Case{6.0f, 1.0f}}) {
+        UseGraph({"....................", "....................", "...................."});
+        NavAgent& agent = MakeAgent({1.5f, 3.0f, 1.5f}); // its own height is kept
+        agent.maxSpeed = c.maxSpeed;
+        agent.target = &MakeTarget({18.5f, 0.0f, 1.5f});
+        engine.Step(kFrame);
+        EXPECT_NEAR(AnimatorVelocity(agent), c.expected, 1e-4f) << "maxSpeed " << c.maxSpeed;
+        EXPECT_FLOAT_EQ(agent.transform().position().y, 3.0f);
+        agent.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(NavAgentTest, TurnsTowardsWhereItWalks) {
+    UseGraph({".....", ".....", ".....", ".....", "....."});
+    NavAgent& agent = MakeAgent(Centre(0, 2));
+    agent.target = &MakeTarget(Centre(4, 2)); // straight along +x: yaw 90
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step(kFrame);
+    }
+    EXPECT_NEAR(agent.transform().eulerAngles().y, 90.0f, 0.5f);
+}
+
+TEST_F(NavAgentTest, FollowsATargetThatMovesAfterArrival) {
+    UseGraph(kWallWithGap);
+    NavAgent& agent = MakeAgent(Centre(1, 3));
+    Transform& target = MakeTarget(Centre(2, 3));
+    agent.target = &target;
+    WalkUntilStopped(agent);
+    ASSERT_EQ(agent.Status(), AgentStatus::ReachedTarget);
+
+    target.SetPosition(Centre(8, 1));
+    WalkUntilStopped(agent);
+    EXPECT_EQ(agent.Status(), AgentStatus::ReachedTarget);
+    EXPECT_LE(glm::length(agent.transform().position() - Centre(8, 1)), agent.endReachedDistance + 1e-4f);
+    EXPECT_EQ(agent.PlanCount(), 2u);
+}
+
+TEST_F(NavAgentTest, ReplansWhenTheGraphIsRescanned) {
+    auto& navigation = engine.Module<NavGraphModule>();
+    std::vector<Obstacle> obstacles;
+    navigation.SetGraph(GridGraph({0, 0, 0}, 10, 5, 1.0f), 0.0f, [&] { return obstacles; });
+    navigation.Scan();
+    NavAgent& agent = MakeAgent(Centre(1, 2));
+    agent.target = &MakeTarget(Centre(8, 2));
+    engine.Step(kFrame);
+    ASSERT_EQ(agent.RemainingPath().size(), 2u) << "open ground: one straight segment";
+
+    // A wall across the straight line, with a gap at z = 0.
+    obstacles.push_back({{4.5f, 0.5f, 3.0f}, {0.4f, 0.5f, 1.9f}});
+    navigation.Scan();
+    ASSERT_FALSE(navigation.Graph()->IsWalkable({4, 2}));
+    WalkUntilStopped(agent);
+    EXPECT_EQ(agent.Status(), AgentStatus::ReachedTarget);
+    EXPECT_EQ(agent.PlanCount(), 2u);
+}
+
+TEST_F(NavAgentTest, HoldsStillWhenItMayNotMoveOrTimeStands) {
+    UseGraph(kWallWithGap);
+    NavAgent& agent = MakeAgent(Centre(1, 3));
+    agent.target = &MakeTarget(Centre(8, 3));
+    engine.Step(kFrame);
+    const glm::vec3 walking = agent.transform().position();
+
+    agent.canMove = false;
+    engine.Step(kFrame);
+    EXPECT_EQ(agent.transform().position(), walking);
+    EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 0.0f);
+
+    agent.canMove = true;
+    engine::Time::SetTimeScale(0.0f);
+    engine.Step(kFrame);
+    EXPECT_EQ(agent.transform().position(), walking);
+    engine::Time::SetTimeScale(1.0f);
+
+    agent.SetEnabled(false);
+    engine.Step(kFrame);
+    EXPECT_EQ(agent.transform().position(), walking);
+
+    agent.SetEnabled(true);
+    engine.Step(kFrame);
+    EXPECT_NE(agent.transform().position(), walking) << "enabled again, it walks on";
+}
+
+TEST_F(NavAgentTest, StandsStillWithoutARoute) {
+    UseGraph({
+        ".......", //
+        "....###", //
+        "....#..", //
+        "....###", //
+    });
+    NavAgent& agent = MakeAgent(Centre(1, 2));
+    agent.target = &MakeTarget(Centre(5, 2));
+    engine.Step(kFrame);
+    EXPECT_EQ(agent.Status(), AgentStatus::Unreachable);
+    EXPECT_EQ(agent.transform().position(), Centre(1, 2));
+    EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 0.0f);
+
+    agent.target = nullptr;
+    engine.Step(kFrame);
+    EXPECT_EQ(agent.Status(), AgentStatus::Idle);
+}
+
+TEST_F(NavAgentTest, WalksStraightWhereTheGraphDoesNotReach) {
+    UseGraph({"...", "...", "..."});
+    NavAgent& agent = MakeAgent(Centre(1, 1));
+    agent.target = &MakeTarget({12.0f, 0.0f, 1.5f}); // beyond the graph's edge
+    WalkUntilStopped(agent);
+    EXPECT_EQ(agent.Status(), AgentStatus::ReachedTarget);
+    EXPECT_NEAR(agent.transform().position().x, 12.0f, agent.endReachedDistance + 1e-4f);
+}
+
+} // namespace
+} // namespace engine::nav
