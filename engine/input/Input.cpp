@@ -22,7 +22,7 @@ void Input::PressTouch(int fingerId, glm::vec2 position) {
         return;
     }
     std::erase_if(fingers, [fingerId](const Finger& f) { return f.touch.fingerId == fingerId; });
-    fingers.push_back({Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began}});
+    fingers.push_back({Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began, ++lastPressId}});
     Publish();
 }
 

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] const std::vector<Touch>& touches() const { return current; }
     [[nodiscard]] int touchCount() const { return static_cast<int>(current.size()); }
     [[nodiscard]] const Touch* FindTouch(int fingerId) const;
+    // The pressId of the latest press (0 before the first).
+    [[nodiscard]] std::uint64_t LatestPressId() const { return lastPressId; }
 
     // Keyboard or gamepad direction, each axis in -1..1 (x right, y up); zero when nothing is held.
     void SetStick(glm::vec2 axes) { stickAxes = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
@@ -48,6 +50,7 @@ private:
     std::vector<Finger> fingers; // in the order they went down
     std::vector<Touch> current;  // mirror of fingers, what readers see
     glm::vec2 stickAxes{0.0f};
+    std::uint64_t lastPressId = 0;
 
     void Publish();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One finger on the screen, as the input module reports it for the running frame.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace engine::input {
@@ -18,6 +19,7 @@ struct Touch {
     glm::vec2 position{0.0f};      // screen pixels, origin top-left, y down
     glm::vec2 deltaPosition{0.0f}; // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
+    std::uint64_t pressId = 0; // grows with every press, so a reader can tell presses it has not seen
 
     [[nodiscard]] bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };

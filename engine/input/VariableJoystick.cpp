@@ -31,6 +31,10 @@ void VariableJoystick::Update() {
     PollTouches();
 }
 
+void VariableJoystick::OnEnable() {
+    seenPress = GetEngine().Module<Input>().LatestPressId(); // fingers already down stay ignored
+}
+
 void VariableJoystick::OnDisable() {
     Release();
     ShowBackground(false);
@@ -74,18 +78,28 @@ void VariableJoystick::PollTouches() {
     const Input& touches = GetEngine().Module<Input>();
     if (finger) {
         const Touch* touch = touches.FindTouch(*finger);
-        if (!touch || !touch->IsDown()) {
+        if (!touch || touch->pressId != fingerPress || !touch->IsDown()) {
             OnPointerUp();
-        } else if (touch->phase == TouchPhase::Moved) {
+        } else if (touch->position != fingerPosition) {
+            fingerPosition = touch->position;
             OnDrag(touch->position);
         }
-        return;
     }
+    // Presses are told apart by id rather than by phase, so a finger fed in the middle of a
+    // frame (after this poll) is still taken in the next one.
     for (const Touch& touch : touches.touches()) {
-        if (touch.phase == TouchPhase::Began && Accepts(touch.position)) {
+        if (touch.pressId <= seenPress) {
+            continue;
+        }
+        seenPress = touch.pressId;
+        if (!finger && Accepts(touch.position)) {
             finger = touch.fingerId;
+            fingerPress = touch.pressId;
+            fingerPosition = touch.position;
             OnPointerDown(touch.position);
-            return;
+            if (!touch.IsDown()) {
+                OnPointerUp(); // pressed and lifted before the joystick saw it: a tap
+            }
         }
     }
 }

@@ -66,6 +66,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -80,7 +81,10 @@ private:
 
     glm::vec2 input{0.0f};
     glm::vec2 fixedPosition{0.0f};
-    std::optional<int> finger; // the touch holding the joystick
+    std::optional<int> finger;     // the touch holding the joystick
+    std::uint64_t fingerPress = 0; // its press
+    glm::vec2 fingerPosition{0.0f};
+    std::uint64_t seenPress = 0; // the latest press looked at
     bool pressed = false;
     std::uint64_t polledFrame = 0;
 };

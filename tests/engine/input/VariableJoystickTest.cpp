@@ -157,6 +157,45 @@ TEST_F(VariableJoystickTest, DisablingZeroesTheInputAndHidesTheBackgroundUntilTh
     EXPECT_TRUE(back.activeSelf());
 }
 
+// Feeds a finger during Update, after the joystick has read the frame's touches.
+class MidFrameFinger : public engine::Component {
+public:
+    int frame = 0;
+
+protected:
+    void Update() override {
+        auto& input = GetEngine().Module<engine::input::Input>();
+        if (++frame == 1) {
+            input.PressTouch(4, Screen({700, 400}));
+        } else if (frame == 2) {
+            input.MoveTouch(4, Screen({700, 450}));
+        }
+    }
+};
+
+TEST_F(VariableJoystickTest, FingersFedInTheMiddleOfAFrameAreTakenInTheNext) {
+    joystick.joystickType = JoystickType::Floating;
+    Frame();
+    engine.CreateGameObject("Finger").AddComponent<MidFrameFinger>();
+    Frame(); // pressed after the joystick's poll
+    EXPECT_FALSE(joystick.IsHeld());
+    Frame(); // the press is taken; the finger moves after the poll
+    EXPECT_TRUE(joystick.IsHeld());
+    EXPECT_EQ(Value(), glm::vec2(0));
+    Frame(); // the move is seen
+    EXPECT_TRUE(Near(Value(), {0, 0.5f}));
+}
+
+TEST_F(VariableJoystickTest, AFingerAlreadyDownWhenEnabledIsIgnored) {
+    joystick.SetEnabled(false);
+    input.PressTouch(0, Screen({300, 200}));
+    Frame();
+    joystick.SetEnabled(true);
+    Drag({400, 200});
+    EXPECT_FALSE(joystick.IsHeld());
+    EXPECT_EQ(Value(), glm::vec2(0));
+}
+
 TEST_F(VariableJoystickTest, FirstPressHidesTheSwipeHintOnce) {
     int hidden = 0;
     joystick.canHideHandSwipe = true;
