@@ -13,6 +13,7 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplayUiBuilder.h"
+#include "game/round/PlayerMovementBuilder.h"
 #include "game/round/ThirdPersonCamera.h"
 #include "game/shell/ShellSceneParts.h"
 
@@ -116,5 +117,6 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     GameplayUiBuilder::BuildHud(engine, *content, handler);
     GameplayUiBuilder::BuildWheel(engine, *content, handler);
     GameplayUiBuilder::BuildInstructions(engine, *content);
+    PlayerMovementBuilder::Build(engine, handler);
     SetUpNavigation(engine, content->navigation);
 }
