@@ -1,0 +1,121 @@
+#include "game/bot/BotWalker.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Separation.h"
+#include "game/round/DirectionArrow.h"
+#include "game/round/GameplayHandler.h"
+#include "game/round/ThirdPersonController.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Point(glm::vec3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
+}
+
+std::string Number(float value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+const char* StatusName(SteeringStatus status) {
+    switch (status) {
+    case SteeringStatus::Idle:
+        return "stopped";
+    case SteeringStatus::Walking:
+        return "walking";
+    case SteeringStatus::Arrived:
+        return "arrived";
+    case SteeringStatus::Unreachable:
+        return "gave up";
+    }
+    return "?";
+}
+
+// How deep the character's capsule reaches into any shown wall; 0 when it touches none.
+float DepthInWalls(engine::Engine& engine, const engine::CharacterController& controller) {
+    const auto capsule = std::get<engine::physics::Capsule>(controller.WorldShape());
+    float depth = 0.0f;
+    for (const auto& wall :
+         engine.Module<engine::PhysicsWorld>().Colliders(engine::Physics::GetMask({"Wall"}))) {
+        if (const engine::Collider* collider = wall.Get(); collider && !collider->isTrigger) {
+            depth = std::max(depth, -engine::physics::SeparationOf(capsule, collider->WorldShape()).distance);
+        }
+    }
+    return depth;
+}
+
+} // namespace
+
+engine::Transform* BotWalker::Destination() {
+    const DirectionArrow* arrow = DirectionArrow::instance.Get();
+    return arrow && arrow->gameObject().activeInHierarchy() ? arrow->CurrentTarget() : nullptr;
+}
+
+void BotWalker::Update() {
+    GameplayHandler* current = GameplayHandler::instance.Get();
+    if (!current || current->Phase() != RoundPhase::Play || !current->playerObject) {
+        return;
+    }
+    engine::GameObject& player = *current->playerObject;
+    const auto* movement = player.GetComponent<ThirdPersonController>();
+    engine::input::VariableJoystick* joystick = movement ? movement->variableJoystick.Get() : nullptr;
+    if (!joystick) {
+        return;
+    }
+    if (round.Get() != current) {
+        round = current;
+        destination.Reset();
+        steering.Stop(GetEngine());
+    }
+    engine::Transform* target = Destination();
+    if (target && target != destination.Get()) {
+        BeginWalk(player.transform, *target);
+    }
+    if (steering.Status() != SteeringStatus::Walking) {
+        return;
+    }
+    steering.Steer(GetEngine(), player.transform, *joystick);
+    Track(player);
+    if (steering.Status() != SteeringStatus::Walking) {
+        ReportEnd(player.transform);
+    }
+}
+
+void BotWalker::BeginWalk(engine::Transform& player, engine::Transform& target) {
+    steering.Stop(GetEngine());
+    destination = &target;
+    destinationName = target.gameObject().name;
+    walkStart = lastPosition = player.position();
+    walkStartTime = GetEngine().Clock().time;
+    walked = 0.0f;
+    steering.WalkTo(GetEngine(), walkStart, target.position());
+    engine::Log::Info("bot: walking the player from " + Point(walkStart) + " to " + destinationName + " " +
+                      Point(target.position()) + " by the joystick, " +
+                      std::to_string(steering.Route().size()) + " legs");
+}
+
+void BotWalker::Track(const engine::GameObject& player) {
+    const glm::vec3 position = player.transform.position();
+    walked += glm::distance(lastPosition, position);
+    lastPosition = position;
+    if (const auto* controller = player.GetComponent<engine::CharacterController>()) {
+        deepestIntoWall = std::max(deepestIntoWall, DepthInWalls(GetEngine(), *controller));
+    }
+}
+
+void BotWalker::ReportEnd(const engine::Transform& player) {
+    ++walksEnded;
+    const float seconds = static_cast<float>(GetEngine().Clock().time - walkStartTime);
+    engine::Log::Info("bot: " + std::string(StatusName(steering.Status())) + " at " + destinationName + " " +
+                      Point(player.position()) + " after " + Number(seconds, 1) + " s, " + Number(walked, 1) +
+                      " units walked, deepest into a wall " + Number(deepestIntoWall, 3));
+}

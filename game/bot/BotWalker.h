@@ -1,0 +1,45 @@
+#pragma once
+// The headless player's legs: once play runs, it walks the player's character where the round
+// points it, only through the on-screen joystick (JoystickSteering), as a person's thumb would.
+// In the tutorial the destination is the direction arrow's current target; a new target starts
+// a new walk. Each walk is reported on the log: where from, where to, how long it took, how far
+// the character went and how deep its capsule ever got into a wall (0 when it never entered one).
+//
+// It lives beside PlayerBot on the bot's object, which survives scene loads.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+#include "game/bot/JoystickSteering.h"
+
+#include <string>
+
+class GameplayHandler;
+
+class BotWalker : public engine::Component {
+public:
+    [[nodiscard]] SteeringStatus Status() const { return steering.Status(); }
+    [[nodiscard]] int WalksEnded() const { return walksEnded; }
+    // Over every walk of the run, in world units.
+    [[nodiscard]] float DeepestIntoWall() const { return deepestIntoWall; }
+
+protected:
+    void Update() override;
+
+private:
+    [[nodiscard]] static engine::Transform* Destination();
+    void BeginWalk(engine::Transform& player, engine::Transform& target);
+    void Track(const engine::GameObject& player);
+    void ReportEnd(const engine::Transform& player);
+
+    JoystickSteering steering;
+    engine::Handle<GameplayHandler> round;
+    engine::Handle<engine::Transform> destination;
+    std::string destinationName;
+    glm::vec3 walkStart{0.0f};
+    glm::vec3 lastPosition{0.0f};
+    double walkStartTime = 0.0;
+    float walked = 0.0f;
+    float deepestIntoWall = 0.0f;
+    int walksEnded = 0;
+};
