@@ -1,5 +1,6 @@
 #include "game/round/CharacterBuilder.h"
 
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Prefab.h"
 #include "engine/navigation/NavAgent.h"
@@ -115,7 +116,9 @@ engine::Prefab CharacterBuilder::OpponentPrefab(std::shared_ptr<const GameplayCo
             body.radius = data.bodyRadius;
             body.height = data.bodyHeight;
             body.center = {0.0f, data.bodyHeight * 0.5f, 0.0f};
-            root.AddComponent<engine::nav::NavAgent>().maxSpeed = data.opponentMaxSpeed;
+            auto& agent = root.AddComponent<engine::nav::NavAgent>();
+            agent.maxSpeed = data.opponentMaxSpeed;
+            agent.animator = &root.AddComponent<engine::Animator>();
             auto& display = root.AddComponent<AIDisplayedUIManager>();
             AddNameTag(root, content->charactersDocument.Root().Get("opponent").Get("nameTag"), display);
         }};

@@ -19,7 +19,8 @@ public:
     // Dresses `root` as a template character and returns its outfit state.
     static DressUpManager& Build(engine::GameObject& root, const CharacterData& data);
 
-    // The opponent template: a template character on the "AI" layer with a path-finding agent,
-    // a body collider and the name-and-flag display over its head.
+    // The opponent template: a template character on the "AI" layer with an animator, a
+    // path-finding agent that drives it, a body collider and the name-and-flag display over
+    // its head.
     [[nodiscard]] static engine::Prefab OpponentPrefab(std::shared_ptr<const GameplayContent> content);
 };

@@ -1,8 +1,8 @@
 #include "game/round/GameplaySceneBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/navigation/ColliderObstacles.h"
 #include "engine/navigation/NavGraphModule.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -70,19 +70,9 @@ void AddEntranceEffects(engine::Engine& engine, const GameplayContent& content, 
 
 // The navigation graph covers the arena floor; the walls of whichever arena is shown block it.
 void SetUpNavigation(engine::Engine& engine, const NavigationData& data) {
-    const int wallLayer = engine::Physics::NameToLayer(ArenaBuilder::wallLayer);
-    auto obstacles = [&engine, wallLayer] {
-        std::vector<engine::nav::Obstacle> found;
-        for (const auto& handle :
-             engine.Module<engine::PhysicsWorld>().Colliders(engine::physics::LayerMask::Of(wallLayer))) {
-            const engine::Collider* collider = handle.Get();
-            if (!collider || collider->isTrigger || engine::PhysicsWorld::IsMovingBody(*collider)) {
-                continue;
-            }
-            const engine::physics::Aabb bounds = collider->bounds();
-            found.push_back({(bounds.min + bounds.max) * 0.5f, (bounds.max - bounds.min) * 0.5f});
-        }
-        return found;
+    const auto walls = engine::physics::LayerMask::Of(engine::Physics::NameToLayer(ArenaBuilder::wallLayer));
+    auto obstacles = [&engine, walls] {
+        return engine::nav::StaticColliderObstacles(engine.Module<engine::PhysicsWorld>(), walls);
     };
     engine.Module<engine::nav::NavGraphModule>().SetGraph(
         engine::nav::GridGraph(data.origin, data.width, data.depth, data.nodeSize), data.agentRadius,
