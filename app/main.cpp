@@ -5,6 +5,7 @@
 #include "app/DeviceTool.h"
 #include "app/HeadlessRun.h"
 #include "app/PrefsTool.h"
+#include "app/WindowRun.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", run.seed, "Seed of the random generator; the same seed plays the same session");
     cli.add_option("--frames", run.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_flag("--headless", headless, "Play without a window, with the bot at the controls");
+    app::WindowRunOptions window;
+    cli.add_flag("--bot", window.bot, "In the window, let the bot play (a demo)");
+    cli.add_option("--screenshot", window.screenshot,
+                   "Fixed steps, no input: write frame --frames N as a PNG and exit");
+    cli.add_option("--frame-times", window.frameTimes, "Write each window frame's time in ms to this file");
 
     const auto resolveDataDir = [&] {
         return dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir);
@@ -62,7 +68,8 @@ int main(int argc, char** argv) {
     run.contentDir = contentDir;
     run.device = device.PlayedDevice();
     if (!headless) {
-        return Fail("this build has no window yet; run it with --headless", 2);
+        window.run = run;
+        return app::RunWindow(window);
     }
     return app::RunHeadless(run);
 }

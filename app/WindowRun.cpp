@@ -1,0 +1,107 @@
+#include "app/WindowRun.h"
+
+#include "audio/SoundTable.h"
+#include "device/DeviceProfile.h"
+#include "engine/Engine.h"
+#include "engine/JsonField.h"
+#include "frontend/GameWindow.h"
+#include "frontend/image/PngWriter.h"
+#include "frontend/platform/DisplayError.h"
+#include "game/GameScenes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace app {
+namespace {
+
+constexpr float fixedStep = 1.0f / 60.0f;
+constexpr float longestStep = 0.25f; // a stall (a dragged window) is not played as one huge frame
+
+using Clock = std::chrono::steady_clock;
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "outfit-arena: " << message << "\n";
+    return code;
+}
+
+void WriteFrameTimes(const std::filesystem::path& file, const std::vector<double>& milliseconds) {
+    std::ofstream out(file);
+    for (const double ms : milliseconds) {
+        out << ms << "\n";
+    }
+}
+
+class FrameLoop {
+public:
+    FrameLoop(const WindowRunOptions& options, engine::Engine& engine, frontend::GameWindow& window)
+        : options(options), engine(engine), window(window) {}
+
+    int Run() {
+        const bool fixed = !options.screenshot.empty();
+        const long long limit = options.run.frames;
+        auto last = Clock::now();
+        for (long long frame = 1; limit < 0 || frame <= limit; ++frame) {
+            if (!window.ProcessEvents()) {
+                break;
+            }
+            const auto started = Clock::now();
+            const float real = std::chrono::duration<float>(started - last).count();
+            last = started;
+            window.BeforeStep();
+            engine.Step(fixed ? fixedStep : std::clamp(real, 0.0f, longestStep));
+            window.AfterStep();
+            window.Draw();
+            if (fixed && frame == limit) {
+                frontend::PngWriter::Write(window.Capture(), options.screenshot);
+            }
+            window.Present();
+            frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+            if (!fixed) {
+                window.Pace();
+            }
+        }
+        if (!options.frameTimes.empty()) {
+            WriteFrameTimes(options.frameTimes, frameTimes);
+        }
+        return 0;
+    }
+
+private:
+    const WindowRunOptions& options;
+    engine::Engine& engine;
+    frontend::GameWindow& window;
+    std::vector<double> frameTimes;
+};
+
+} // namespace
+
+int RunWindow(const WindowRunOptions& options) {
+    if (!options.screenshot.empty() && options.run.frames <= 0) {
+        return Fail("--screenshot needs --frames N (the frame to write)", 2);
+    }
+    try {
+        engine::Engine engine({options.run.dataDir, options.run.seed, options.run.contentDir});
+        engine.Module<device::DeviceProfile>().PlayAs(options.run.device);
+        frontend::GameWindowOptions windowOptions;
+        const bool scripted = !options.screenshot.empty();
+        windowOptions.playerInput = !options.bot && !scripted;
+        windowOptions.sound = !scripted;
+        windowOptions.soundTable = options.run.contentDir / SoundTable::relativePath;
+        frontend::GameWindow window(engine, windowOptions);
+        RegisterGameScenes(engine);
+        engine.Scenes().LoadScene(FirstSceneName());
+        return FrameLoop(options, engine, window).Run();
+    } catch (const frontend::DisplayError& error) {
+        return Fail(error.what(), 2);
+    } catch (const engine::ContentError& error) {
+        return Fail(error.what(), 1);
+    } catch (const std::runtime_error& error) {
+        return Fail(error.what(), 1);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,140 @@
+#include "frontend/GameWindow.h"
+
+#include "audio/SoundTable.h"
+#include "engine/Engine.h"
+#include "engine/JsonField.h"
+#include "engine/Log.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Screen.h"
+#include "frontend/audio/AudioSnapshot.h"
+#include "frontend/input/GamepadHaptics.h"
+#include "frontend/ui/FontLocator.h"
+
+#include <chrono>
+#include <string>
+
+namespace frontend {
+
+GameWindow::GameWindow(engine::Engine& engine, GameWindowOptions chosen)
+    : engine(engine), options(std::move(chosen)), window(options.window), renderer(FontLocator::Find()),
+      input(engine), mixer(clips, AudioOutput::rate) {
+    engine.Module<engine::Haptics>().SetOutput(std::make_unique<GamepadHaptics>(gamepads));
+    BeforeStep();
+    if (options.sound && session.HasAudio()) {
+        PrepareSound();
+    }
+}
+
+GameWindow::~GameWindow() {
+    engine.Module<engine::Haptics>().SetOutput(nullptr);
+}
+
+void GameWindow::PrepareSound() {
+    audio = std::make_unique<AudioOutput>();
+    if (!audio->Open()) {
+        audio.reset();
+        return;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        for (const AudioData& record : SoundTable::Load(options.soundTable)) {
+            clips.Prepare(record.Clips);
+        }
+    } catch (const engine::ContentError& error) {
+        engine::Log::Warning(std::string("sound table: ") + error.what());
+    }
+    const auto took =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    engine::Log::Info("sound: " + std::to_string(clips.Count()) + " clips synthesized in " +
+                      std::to_string(static_cast<int>(took)) + " ms");
+}
+
+// [SECTION] events
+
+void GameWindow::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        input.CancelAll();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        engine.SetApplicationPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        engine.SetApplicationPaused(false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool GameWindow::ProcessEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.SetApplicationPaused(false);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
+                window.ToggleFullscreen();
+                break;
+            }
+            [[fallthrough]];
+        default:
+            if (!gamepads.Handle(event) && options.playerInput) {
+                input.Handle(event, window.DrawableSize());
+            }
+            break;
+        }
+    }
+    return open;
+}
+
+// [SECTION] frame
+
+void GameWindow::BeforeStep() {
+    const glm::ivec2 drawable = window.DrawableSize();
+    const glm::ivec2 points = window.Size();
+    auto& screen = engine.Module<engine::ui::Screen>();
+    screen.width = std::max(drawable.x, 1);
+    screen.height = std::max(drawable.y, 1);
+    input.SetPixelScale(glm::vec2(drawable) / glm::max(glm::vec2(points), glm::vec2(1.0f)));
+    if (options.playerInput) {
+        input.UpdateStick(gamepads.LeftStick());
+    }
+}
+
+void GameWindow::AfterStep() {
+    if (audio) {
+        mixer.Sync(AudioSnapshot::Take(engine));
+        audio->Pump(mixer);
+    }
+}
+
+FrameStats GameWindow::Draw() {
+    return renderer.Render(engine, window.DrawableSize(), engine.Clock().realtimeSinceStartup);
+}
+
+ImageRgba GameWindow::Capture() const {
+    return renderer.ReadPixels(window.DrawableSize());
+}
+
+void GameWindow::Present() {
+    window.Swap();
+}
+
+void GameWindow::Pace() {
+    pacer.Wait(FramePacer::RateFor(engine.Module<engine::RenderSettings>().TargetFrameRate()));
+}
+
+} // namespace frontend

@@ -1,0 +1,78 @@
+#pragma once
+// The window front end in one object: SDL, the window and its GL ES context, the renderer,
+// input into the engine's model, gamepad haptics and sound. The frame loop (app/WindowRun)
+// drives it around engine.Step():
+//
+//     while (window.ProcessEvents()) {
+//         window.BeforeStep(); engine.Step(dt); window.AfterStep();
+//         window.Draw(); window.Present(); window.Pace();
+//     }
+//
+// [SECTION] options   [SECTION] the object   (GameWindow.cpp: events, frame, sound)
+
+#include "frontend/FramePacer.h"
+#include "frontend/audio/AudioOutput.h"
+#include "frontend/audio/ClipBank.h"
+#include "frontend/audio/Mixer.h"
+#include "frontend/input/Gamepads.h"
+#include "frontend/input/InputRouter.h"
+#include "frontend/platform/SdlSession.h"
+#include "frontend/platform/Window.h"
+#include "frontend/render/Renderer.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+namespace frontend {
+
+// [SECTION] options
+struct GameWindowOptions {
+    WindowOptions window;
+    bool playerInput = true;          // false (bot demo, screenshots): only the window's own keys work
+    bool sound = true;                // false: no audio device is opened and nothing is synthesized
+    std::filesystem::path soundTable; // the sound table whose clips are made at start-up
+};
+
+// [SECTION] the object
+class GameWindow {
+public:
+    // Opens everything; throws DisplayError (one line, what to do) when it cannot.
+    GameWindow(engine::Engine& engine, GameWindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Handles what happened since the last frame; false once the window was closed.
+    bool ProcessEvents();
+    // The screen size and the stick for the coming frame.
+    void BeforeStep();
+    // Sound for the frame just stepped.
+    void AfterStep();
+    FrameStats Draw();
+    [[nodiscard]] ImageRgba Capture() const;
+    void Present();
+    // Waits for the end of the frame at the render settings' target frame rate.
+    void Pace();
+
+private:
+    void HandleWindowEvent(const SDL_Event& event);
+    void PrepareSound();
+
+    engine::Engine& engine;
+    GameWindowOptions options;
+    SdlSession session;
+    Window window;
+    Renderer renderer;
+    Gamepads gamepads;
+    InputRouter input;
+    ClipBank clips;
+    Mixer mixer;
+    std::unique_ptr<AudioOutput> audio;
+    FramePacer pacer;
+};
+
+} // namespace frontend

@@ -1,0 +1,67 @@
+#pragma once
+// Turns window input into the engine's model, between frames:
+//   - the left mouse button and every finger become touches of the input module (the mouse is
+//     kMouseFinger), so the on-screen joystick follows a drag or a tap;
+//   - a press and release on the same button presses it (Button::Click); a drag that starts on
+//     a scroll view drags it and snaps on release;
+//   - WASD / arrows, or else the first game controller's left stick, give the stick values;
+//   - Escape goes back: it presses the topmost interactable button named "Back" or "Close"
+//     (any case, as a word of its object's name), as a phone's back key would.
+// Points are screen pixels (origin top-left, y down) of the drawable, as the engine expects.
+
+#include "engine/Handle.h"
+#include "frontend/input/KeyboardStick.h"
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+#include <map>
+
+namespace engine {
+class Engine;
+namespace ui {
+class Button;
+class ScrollSnap;
+} // namespace ui
+} // namespace engine
+
+namespace frontend {
+
+class InputRouter {
+public:
+    explicit InputRouter(engine::Engine& engine) : engine(engine) {}
+
+    // Pixels of the drawable per window point (high-DPI screens have more than one).
+    void SetPixelScale(glm::vec2 scale) { pixelScale = scale; }
+    // `drawable` is the drawable size in pixels, for finger positions (which come as 0..1).
+    void Handle(const SDL_Event& event, glm::ivec2 drawable);
+    // Feeds the stick: the keys if any is held, else the controller's stick.
+    void UpdateStick(glm::vec2 gamepadStick);
+    // Lifts every finger as cancelled and forgets held keys (the window lost the focus).
+    void CancelAll();
+
+    void PointerDown(int finger, glm::vec2 point);
+    void PointerMove(int finger, glm::vec2 point);
+    void PointerUp(int finger, glm::vec2 point);
+    // Presses the back button; returns whether there was one.
+    bool Back();
+
+    [[nodiscard]] const KeyboardStick& Keys() const { return keys; }
+
+private:
+    struct Press {
+        engine::Handle<engine::ui::Button> button;
+        engine::Handle<engine::ui::ScrollSnap> scroll;
+    };
+
+    [[nodiscard]] int FingerFor(SDL_FingerID id);
+    [[nodiscard]] glm::vec2 MousePoint(int x, int y) const { return glm::vec2(x, y) * pixelScale; }
+
+    engine::Engine& engine;
+    glm::vec2 pixelScale{1.0f};
+    KeyboardStick keys;
+    std::map<int, Press> presses;
+    std::map<SDL_FingerID, int> fingers;
+    int nextFinger = 0;
+};
+
+} // namespace frontend

@@ -1,0 +1,78 @@
+#include "frontend/platform/Window.h"
+
+#include "engine/Log.h"
+#include "frontend/gl/Gl.h"
+#include "frontend/platform/DisplayError.h"
+
+#include <SDL.h>
+#include <string>
+
+namespace frontend {
+namespace {
+
+void RequestContext(int depthBits) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+} // namespace
+
+Window::Window(const WindowOptions& options) {
+    RequestContext(24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
+    if (!window) {
+        throw DisplayError(std::string("the window does not open (") + SDL_GetError() +
+                           "); run it with --headless to play without a window");
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        throw DisplayError("no OpenGL ES 3.0 context (" + error +
+                           "); install Mesa's drivers (libgl1-mesa-dri) or run it with --headless");
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    engine::Log::Info(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+                      " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+std::uint32_t Window::Id() const {
+    return SDL_GetWindowID(window);
+}
+
+} // namespace frontend

@@ -1,0 +1,42 @@
+#pragma once
+// Draws UI layers: images as their fill triangles (tinted, with their sprite), texts from the
+// text cache laid out in their rect by alignment. Screen layers draw over everything in
+// screen pixels; world layers draw in the 3D view, depth-tested but not hiding each other.
+
+#include "frontend/gl/GlProgram.h"
+#include "frontend/render/TextureLibrary.h"
+#include "frontend/ui/TextCache.h"
+#include "frontend/ui/UiFrame.h"
+
+namespace frontend {
+
+class UiRenderer {
+public:
+    UiRenderer(TextureLibrary& textures, TextCache& texts);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void DrawScreen(const std::vector<UiLayer>& layers, glm::ivec2 viewport);
+    void DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& viewProjection);
+
+    // Where a text of `size` pixels-in-canvas-units sits in `rect` for the alignment.
+    [[nodiscard]] static engine::ui::Rect PlaceText(const engine::ui::Rect& rect, glm::vec2 size,
+                                                    engine::ui::TextAnchor alignment);
+
+private:
+    void DrawLayer(const UiLayer& layer, const glm::mat4& toClip, float textPixelsPerUnit);
+    void DrawImage(const UiElement& element);
+    void DrawLabel(const UiElement& element, float pixelsPerUnit);
+    void Upload(const std::vector<UiVertex>& triangles);
+
+    TextureLibrary& textures;
+    TextCache& texts;
+    GlProgram program;
+    GLint transformAt = -1, colorAt = -1, textureAt = -1, useTextureAt = -1;
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLsizei vertexCount = 0;
+};
+
+} // namespace frontend
