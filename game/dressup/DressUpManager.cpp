@@ -1,5 +1,7 @@
 #include "game/dressup/DressUpManager.h"
 
+#include "game/round/GameplayHandler.h"
+
 #include <algorithm>
 
 namespace {
@@ -91,4 +93,16 @@ bool DressUpManager::WornInRecord(const DressTheme& theme, const Dress& piece) {
         return entry.equippedDressType == piece.dressType &&
                entry.indexOfDressThemeType == ThemeValue(theme.dressThemeType);
     });
+}
+
+std::int32_t DressUpManager::CompareDress() {
+    const GameplayHandler* round = GameplayHandler::instance.Get();
+    earnedRatingScore = 0;
+    for (const EquippedItems& item : EquippedItemsArray()) {
+        const bool matches = round && item.indexOfDressThemeType == ThemeValue(round->requiredDressThemeType);
+        if (matches || item.isVIP) {
+            ++earnedRatingScore;
+        }
+    }
+    return earnedRatingScore;
 }

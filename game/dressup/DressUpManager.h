@@ -55,6 +55,9 @@ public:
     // Shows every piece the record names and hides the default garments of dressed slots. It
     // never hides a piece: to switch a slot, hide it with UnwearDress first.
     void WearDressAccoringToEquipped();
+    // The outfit's score: the worn pieces of the round's required theme plus those taken from VIP
+    // stations (5: a complete outfit). Also stored in earnedRatingScore.
+    std::int32_t CompareDress();
 
 private:
     [[nodiscard]] bool WornInRecord(const DressTheme& theme, const Dress& piece);

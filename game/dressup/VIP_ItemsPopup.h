@@ -8,9 +8,16 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+#include <vector>
+
+class ItemHolder;
+
 class VIP_ItemsPopup : public engine::Component {
 public:
     static inline engine::Handle<VIP_ItemsPopup> instance;
+
+    // Every VIP station of the scene, appended by the VIP holder containers at their creation.
+    std::vector<engine::Handle<ItemHolder>> itemHolders_VIP;
 
     // True: the timer is stopped and cannot raise the popup; false: it runs.
     bool CanShow = false;

@@ -10,6 +10,7 @@
 #include "game/dressup/AIDisplayedUIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersContainer.h"
+#include "game/dressup/ItemHolder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
 #include "game/round/InstructionsManager.h"
 #include "game/round/ThirdPersonCamera.h"
@@ -61,6 +62,9 @@ bool IsShowing(const engine::Handle<engine::GameObject>& object) {
 
 void GameplayHandler::Awake() {
     instance = this;
+    // Station registries belong to this round: stations of an earlier scene never appear in them.
+    ItemHolder::itemHolderGameObjects = {};
+    HoldersContainer::instantiatedItemHolders = {};
 }
 
 void GameplayHandler::Start() {
@@ -353,6 +357,22 @@ void GameplayHandler::AnimateRedCarpetArrows(bool value) {
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Restart)
         .SetLink(*arrows);
+}
+
+void GameplayHandler::OnNotEnoughTickets() {
+    for (const auto& object : ItemHolder::itemHolderGameObjects) {
+        ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr;
+        if (station && !station->isVIP) {
+            station->SetOpen(false);
+        }
+    }
+    UIManager* hud = UIManager::instance.Get();
+    if (!hud || !hud->moreTickesPanel) {
+        return;
+    }
+    SetActive(hud->moreTickesPanel, true);
+    SetActive(hud->playerUI, false);
+    engine::Time::SetTimeScale(0.0f);
 }
 
 void GameplayHandler::SetPhase(RoundPhase next) {

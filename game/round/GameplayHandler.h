@@ -27,6 +27,8 @@
 #include <vector>
 
 class DressUpManager;
+class ItemHolder;
+class RandomSpawnedDress;
 class ThirdPersonCamera;
 
 class GameplayHandler : public engine::Component {
@@ -54,8 +56,14 @@ public:
     engine::Handle<engine::GameObject> enteranceParticleTwo;
     engine::Handle<engine::GameObject> tutorialEnvironment;
 
+    // Dress stations (scene data): the template every holder container instantiates, and the
+    // object all stations are moved under (the podium hides it as a whole).
+    engine::Prefab itemHolderPrefab;
+    engine::Handle<engine::GameObject> itemHolderContainerInstantiated;
+
     std::vector<NameAndFlag> nameAndFlagArray;            // per opponent slot
     engine::Handle<engine::GameObject> timeManagerObject; // activating it starts the round timer
+    engine::Handle<ItemHolder> currentItemHolder;         // the station that ran out of tickets
 
     // Theme wheel (scene data) and its state.
     engine::Handle<engine::TweenAnimation> enteranceTweenAnimation; // played at the entrance
@@ -71,6 +79,11 @@ public:
     engine::Handle<engine::GameObject> switchthemeButton;
     engine::RoutineHandle themeScrollingCoroutine;
     bool canSwitchTheme = false; // the theme has been re-rolled this round
+
+    // The bonus stations, registered by themselves at their first frame.
+    engine::Handle<engine::GameObject> getRequiredDressGO;
+    bool isUserGotRequiredDress = false; // the required dress has been used this round
+    engine::Handle<RandomSpawnedDress> randomSpawnedDressScript;
 
     // Round shape.
     std::int32_t spawnPositionsLength = 0; // characters this round: 5, or 2 in the tutorial
@@ -102,6 +115,11 @@ public:
 
     // The reward of the re-roll video: a new theme and a new spin.
     void SwitchThemeOnReward();
+
+    // A station found the player without tickets (normal rounds): every ordinary station
+    // closes and the more-tickets offer opens, pausing the game. Until the HUD has the offer's
+    // panel there is nothing to answer, so the game is not paused.
+    void OnNotEnoughTickets();
 
     [[nodiscard]] RoundPhase Phase() const { return phase; }
     [[nodiscard]] bool IsTutorialRound() const { return isTutorialRound; }
