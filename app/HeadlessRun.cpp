@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
 #include "game/GameScenes.h"
+#include "game/bot/PlayerBot.h"
 
 #include <iostream>
 
@@ -21,9 +22,10 @@ int RunHeadless(const RunOptions& options) {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
         engine.Module<device::DeviceProfile>().PlayAs(options.device);
         RegisterGameScenes(engine);
+        const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, BotOptions{});
         engine.Scenes().LoadScene(FirstSceneName());
         const long long frames = options.frames >= 0 ? options.frames : defaultFrameLimit;
-        for (long long frame = 0; frame < frames; ++frame) {
+        for (long long frame = 0; frame < frames && !(bot && bot->Finished()); ++frame) {
             engine.Step(frameStep);
         }
         return 0;
