@@ -34,7 +34,9 @@ std::vector<glm::vec3> PlanRoute(engine::Engine& engine, glm::vec3 from, glm::ve
             if (!waypoints.empty()) {
                 waypoints.erase(waypoints.begin()); // the start
             }
-            waypoints.push_back(to);
+            if (waypoints.empty() || glm::distance(waypoints.back(), to) > 1e-4f) {
+                waypoints.push_back(to); // the goal was moved off a blocked node: still aim for it
+            }
             return waypoints;
         }
     }

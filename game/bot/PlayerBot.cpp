@@ -4,6 +4,7 @@
 #include "engine/FrameClock.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "game/bot/BotWalker.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 
@@ -41,6 +42,7 @@ engine::Handle<PlayerBot> AttachPlayerBot(engine::Engine& engine, const BotOptio
     engine.DontDestroyOnLoad(object);
     auto& bot = object.AddComponent<PlayerBot>();
     bot.options = options;
+    object.AddComponent<BotWalker>();
     return engine::Handle<PlayerBot>(&bot);
 }
 

@@ -28,7 +28,7 @@ TEST(BotWalkerTest, WalksThePlayerFromItsSpawnPointToTheArrowsTargetWithoutEnter
     BotOptions options;
     options.stopWhenPlayStarts = false;
     const engine::Handle<PlayerBot> bot = AttachPlayerBot(session.Engine(), options);
-    BotWalker& walker = bot->gameObject().AddComponent<BotWalker>();
+    const BotWalker& walker = *bot->gameObject().GetComponent<BotWalker>();
     session.Engine().Scenes().LoadScene(GameplaySceneBuilder::sceneName);
     session.Step(2);
     const glm::vec3 spawn = session.Round().spawnPositions[4]->position();
