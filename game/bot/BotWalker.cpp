@@ -26,6 +26,10 @@ std::string Number(float value, int decimals) {
     return text;
 }
 
+std::string Legs(size_t count) {
+    return std::to_string(count) + (count == 1 ? " straight leg" : " straight legs");
+}
+
 const char* StatusName(SteeringStatus status) {
     switch (status) {
     case SteeringStatus::Idle:
@@ -99,8 +103,7 @@ void BotWalker::BeginWalk(engine::Transform& player, engine::Transform& target) 
     walked = 0.0f;
     steering.WalkTo(GetEngine(), walkStart, target.position());
     engine::Log::Info("bot: walking the player from " + Point(walkStart) + " to " + destinationName + " " +
-                      Point(target.position()) + " by the joystick, " +
-                      std::to_string(steering.Route().size()) + " legs");
+                      Point(target.position()) + " by the joystick, " + Legs(steering.Route().size()));
 }
 
 void BotWalker::Track(const engine::GameObject& player) {
