@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/dressup/DressUpManager.h"
+#include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
 #include "game/round/ArenaBuilder.h"
 #include "game/round/CharacterBuilder.h"
@@ -108,5 +109,6 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     GameplayUiBuilder::BuildWheel(engine, *content, handler);
     GameplayUiBuilder::BuildInstructions(engine, *content);
     PlayerMovementBuilder::Build(engine, handler);
+    HoldersBuilder::Build(engine, *content, handler);
     SetUpNavigation(engine, content->navigation);
 }

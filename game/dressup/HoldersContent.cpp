@@ -1,0 +1,76 @@
+#include "game/dressup/HoldersContent.h"
+
+#include <algorithm>
+
+namespace {
+
+const CatalogueThemeData& CatalogueEntry(const engine::JsonField& field, const CharacterData& characters) {
+    const std::string name = field.String();
+    const auto theme = ParseDressThemeType(name);
+    if (!theme) {
+        field.Fail("unknown theme \"" + name + "\" (expected a DressThemeType name such as \"Police\")");
+    }
+    const auto found = std::ranges::find(characters.catalogue, *theme, &CatalogueThemeData::theme);
+    if (found == characters.catalogue.end()) {
+        field.Fail("theme \"" + name +
+                   "\" is not in the character catalogue (characters.json), which gives "
+                   "the display models their slots and colours");
+    }
+    return *found;
+}
+
+void LoadDisplayCatalogue(const engine::JsonField& list, const CharacterData& characters,
+                          HoldersContent& content) {
+    for (size_t element = 0; element < list.Size(); ++element) {
+        const engine::JsonField field = list.At(element);
+        const CatalogueThemeData& entry = CatalogueEntry(field, characters);
+        const bool vipElement = static_cast<int>(element) >= HoldersContent::ordinaryDisplayElements;
+        if (IsVipTheme(entry.theme) != vipElement) {
+            field.Fail(vipElement ? "elements from 12 on are the VIP themes of the VIP containers"
+                                  : "elements 0 to 11 are ordinary themes; VIP themes start at element 12");
+        }
+        content.displayCatalogue.push_back(entry);
+    }
+}
+
+HolderContainerData ParseContainer(const engine::JsonField& field, size_t displayElements) {
+    HolderContainerData container{
+        field.Get("name").String(), ParseDressType(field.Get("dressType")), field.Get("isVIP").Bool(), {}};
+    const engine::JsonField positions = field.Get("positions");
+    for (const engine::JsonField& position : positions.Array()) {
+        container.positions.push_back(position.Vec2());
+    }
+    const size_t ordinary = std::min<size_t>(displayElements, HoldersContent::ordinaryDisplayElements);
+    const size_t offered = container.isVIP ? displayElements - ordinary : ordinary;
+    if (container.positions.size() > offered) {
+        positions.Fail("has " + std::to_string(container.positions.size()) +
+                       " positions but the display catalogue offers " + std::to_string(offered) +
+                       (container.isVIP ? " VIP themes (elements 12 on)" : " ordinary themes"));
+    }
+    return container;
+}
+
+} // namespace
+
+HoldersContent HoldersContent::Load(const std::filesystem::path& gameplayDir,
+                                    const CharacterData& characters) {
+    HoldersContent content;
+    content.document = engine::JsonDocument::Load(gameplayDir / fileName);
+    const engine::JsonField root = content.document.Root();
+
+    const engine::JsonField station = root.Get("station");
+    content.station.name = station.Get("name").String();
+    content.station.triggerCenter = station.Get("trigger").Get("center").Vec3();
+    content.station.triggerSize = station.Get("trigger").Get("size").Vec3();
+    content.station.displayHeight = station.Get("display").Get("height").Float();
+    content.station.displayScale = station.Get("display").Get("scale").Float();
+    for (const char* part : {"pad", "canvas"}) {
+        (void)station.Get(part); // read while building; required here so a missing one fails early
+    }
+
+    LoadDisplayCatalogue(root.Get("displayCatalogue"), characters, content);
+    for (const engine::JsonField& container : root.Get("containers").Array()) {
+        content.containers.push_back(ParseContainer(container, content.displayCatalogue.size()));
+    }
+    return content;
+}
