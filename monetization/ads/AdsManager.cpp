@@ -12,15 +12,21 @@ void AdsManager::Awake() {
 }
 
 bool AdsManager::HasRewarded() const {
-    return false;
+    return network && network->HasRewarded(false);
 }
 
 void AdsManager::ShowRewarded(std::function<void()> UserReward, const std::string& /*placementName*/) {
     OnRewardComplete = std::move(UserReward);
+    if (network && network->HasRewarded(true)) {
+        network->ShowRewardedAd();
+    }
 }
 
 void AdsManager::ShowInterstitial(const std::string& /*placementName*/) {
     OnRewardComplete = nullptr;
+    if (network && network->HasInterstitial(true)) {
+        network->ShowInterstitial();
+    }
 }
 
 void AdsManager::InvokeReward() {
@@ -31,4 +37,16 @@ void AdsManager::InvokeReward() {
     const auto action = OnRewardComplete;
     action();
     OnRewardComplete = nullptr;
+}
+
+void AdsManager::ShowBanner() {
+    BannerStatus = true;
+}
+
+void AdsManager::DestroyBanner() {
+    BannerStatus = false;
+}
+
+void AdsManager::AttachSource(std::unique_ptr<AdSource> source) {
+    network = std::move(source);
 }
