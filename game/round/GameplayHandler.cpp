@@ -13,8 +13,10 @@
 #include "game/dressup/ItemHolder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
 #include "game/round/InstructionsManager.h"
+#include "game/round/PlayerManager.h"
 #include "game/round/ThirdPersonCamera.h"
 #include "game/round/UIManager.h"
+#include "game/shell/GameConstants.h"
 #include "game/shell/GameData.h"
 #include "monetization/ads/AdConstants.h"
 #include "monetization/ads/AdsManager.h"
@@ -359,6 +361,8 @@ void GameplayHandler::AnimateRedCarpetArrows(bool value) {
         .SetLink(*arrows);
 }
 
+// [SECTION] tickets
+
 void GameplayHandler::OnNotEnoughTickets() {
     for (const auto& object : ItemHolder::itemHolderGameObjects) {
         ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr;
@@ -373,6 +377,63 @@ void GameplayHandler::OnNotEnoughTickets() {
     SetActive(hud->moreTickesPanel, true);
     SetActive(hud->playerUI, false);
     engine::Time::SetTimeScale(0.0f);
+}
+
+void GameplayHandler::OnYes_MoreTickets() {
+    AdsManager* ads = AdsManager::Instance.Get();
+    if (!ads) {
+        return;
+    }
+    engine::Handle<GameplayHandler> self(this);
+    ads->ShowRewarded(
+        [self] {
+            GameplayHandler* round = self.Get();
+            if (!round) {
+                return;
+            }
+            engine::Time::SetTimeScale(1.0f);
+            round->ReopenStations();
+            if (PlayerManager* player = PlayerManager::instance.Get()) {
+                player->tickets += ticketsPerVideo;
+                player->RefreshTicketsUI();
+            }
+            // The station the player stands on would otherwise fill again at once.
+            if (ItemHolder* standingOn = round->currentItemHolder.Get()) {
+                standingOn->SetOpen(false);
+            }
+            if (UIManager* hud = UIManager::instance.Get()) {
+                SetActive(hud->moreTickesPanel, false);
+                SetActive(hud->playerUI, true);
+            }
+        },
+        "GamePlay_MoreTickets");
+}
+
+void GameplayHandler::OnNO_MoreTickets() {
+    if (AdsManager* ads = AdsManager::Instance.Get()) {
+        ads->ShowInterstitial("GamePlay_NoThanks_MoreTickets");
+    }
+    UIManager* hud = UIManager::instance.Get();
+    if (hud) {
+        SetActive(hud->moreTickesPanel, false);
+        SetActive(hud->playerUI, true);
+    }
+    AnimateRedCarpetArrows(true);
+    if (hud && GameConstants::MoreTickets) {
+        SetActive(hud->moreTickectsButton, true);
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GameplayHandler::ReopenStations() {
+    // A copy: closing a station may reach code that changes the registry.
+    const auto stations = ItemHolder::itemHolderGameObjects;
+    for (const auto& object : stations) {
+        if (ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr) {
+            station->SetOpen(true);
+            station->HideEquippedItems(*station);
+        }
+    }
 }
 
 void GameplayHandler::SetPhase(RoundPhase next) {

@@ -7,6 +7,8 @@
 //
 // [SECTION] fields, in the order of the round's life
 // [SECTION] button handlers
+// [SECTION] tickets (the more-tickets offer)
+// [SECTION] podium (its operations live in game/ranking/)
 // [SECTION] wheel routine and start of play
 
 #include "engine/Component.h"
@@ -30,10 +32,14 @@ class DressUpManager;
 class ItemHolder;
 class RandomSpawnedDress;
 class ThirdPersonCamera;
+class TimeManager;
 
 class GameplayHandler : public engine::Component {
 public:
     static inline engine::Handle<GameplayHandler> instance;
+
+    // Tickets one rewarded video buys (the offer and the HUD's more-tickets button).
+    static constexpr std::int32_t ticketsPerVideo = 5;
 
     // [SECTION] fields
 
@@ -63,6 +69,7 @@ public:
 
     std::vector<NameAndFlag> nameAndFlagArray;            // per opponent slot
     engine::Handle<engine::GameObject> timeManagerObject; // activating it starts the round timer
+    engine::Handle<TimeManager> timeManager;              // the timer on that object
     engine::Handle<ItemHolder> currentItemHolder;         // the station that ran out of tickets
 
     // Theme wheel (scene data) and its state.
@@ -116,10 +123,24 @@ public:
     // The reward of the re-roll video: a new theme and a new spin.
     void SwitchThemeOnReward();
 
+    // [SECTION] tickets
+
     // A station found the player without tickets (normal rounds): every ordinary station
-    // closes and the more-tickets offer opens, pausing the game. Until the HUD has the offer's
-    // panel there is nothing to answer, so the game is not paused.
+    // closes and the more-tickets offer opens, pausing the game. Without the offer's panel
+    // there is nothing to answer, so the game is not paused.
     void OnNotEnoughTickets();
+    // The offer's buttons: five tickets for a rewarded video, or no thanks (the stations stay
+    // closed and the red-carpet arrows show the way to the podium).
+    void OnYes_MoreTickets();
+    void OnNO_MoreTickets();
+    // After tickets were bought: every station opens, then those whose piece the player wears
+    // close again.
+    void ReopenStations();
+
+    // [SECTION] podium
+
+    // The end of play: the timer ran out or the player stood on the podium entrance.
+    void SetupPodium();
 
     [[nodiscard]] RoundPhase Phase() const { return phase; }
     [[nodiscard]] bool IsTutorialRound() const { return isTutorialRound; }

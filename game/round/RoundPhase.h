@@ -7,6 +7,7 @@ enum class RoundPhase {
     ResultShown,     // the required theme is highlighted (with the re-roll offer in normal rounds)
     Entrance,        // the entrance effect plays
     Play,            // the player has control
+    Podium,          // play is over: the podium and the rating exchange
 };
 
 [[nodiscard]] constexpr const char* RoundPhaseName(RoundPhase phase) {
@@ -21,6 +22,8 @@ enum class RoundPhase {
         return "Entrance";
     case RoundPhase::Play:
         return "Play";
+    case RoundPhase::Podium:
+        return "Podium";
     }
     return "Unknown";
 }

@@ -1,7 +1,47 @@
 #include "game/round/UIManager.h"
 
+#include "audio/AudioManager.h"
+#include "engine/Engine.h"
+#include "engine/FrameClock.h"
 #include "game/round/GameplayHandler.h"
+#include "game/round/PlayerManager.h"
+#include "game/round/TimeManager.h"
 #include "game/shell/GameData.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingHandler.h"
+#include "monetization/ads/AdConstants.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/services/FakeRating.h"
+
+namespace {
+
+constexpr std::int32_t tutorialThemeIndex = 8;
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(value);
+    }
+}
+
+void SetFill(const engine::Handle<engine::ui::Image>& image, float amount) {
+    if (engine::ui::Image* live = image.Get()) {
+        live->SetFillAmount(amount);
+    }
+}
+
+void PlayButtonClick() {
+    if (AudioManager* audio = AudioManager::Instance.Get()) {
+        audio->PlaySFXOneShot(ClipType::ButtonClick);
+    }
+}
+
+void ChangeScene(const std::string& sceneName, int barSeconds) {
+    if (LoadingHandler* loading = LoadingHandler::instance.Get()) {
+        loading->ChangeScene(sceneName, barSeconds);
+    }
+}
+
+} // namespace
 
 void UIManager::Awake() {
     instance = this;
@@ -12,10 +52,27 @@ void UIManager::Start() {
     if (!handler) {
         return;
     }
+    const GameData& data = GameData::Instance();
     // The orchestrator has just consumed the saved theme index, so the round's is one below it.
-    const std::int32_t iconIndex =
-        GameData::Instance().isTutorial ? 8 : GameData::Instance().currentThemeIndex - 1;
+    const std::int32_t iconIndex = data.isTutorial ? tutorialThemeIndex : data.currentThemeIndex - 1;
     UpdateDisplayerRequiredDress(handler->requiredDressThemeType, iconIndex);
+    ShowBannerAfresh();
+    if (!data.isTutorial && data.levelCompleted == 0) {
+        if (FakeRating* rating = FakeRating::instance.Get()) {
+            rating->ShowFakeRatingPanel();
+        }
+    }
+}
+
+void UIManager::ShowBannerAfresh() const {
+    AdsManager* ads = AdsManager::Instance.Get();
+    if (!ads) {
+        return;
+    }
+    if (ads->BannerStatus) {
+        ads->DestroyBanner();
+    }
+    ads->ShowBanner();
 }
 
 void UIManager::UpdateDisplayerRequiredDress(DressThemeType dressThemeType, std::int32_t textIndex) {
@@ -23,13 +80,135 @@ void UIManager::UpdateDisplayerRequiredDress(DressThemeType dressThemeType, std:
         text->text = ToString(dressThemeType);
     }
     for (const auto& icon : requiredDressThemeIcons) {
-        if (engine::GameObject* live = icon.Get()) {
-            live->SetActive(false);
-        }
+        SetActive(icon, false);
     }
     if (textIndex >= 0 && textIndex < static_cast<std::int32_t>(requiredDressThemeIcons.size())) {
-        if (engine::GameObject* live = requiredDressThemeIcons[textIndex].Get()) {
-            live->SetActive(true);
-        }
+        SetActive(requiredDressThemeIcons[textIndex], true);
     }
+}
+
+// [SECTION] restart and home
+
+void UIManager::OnClickRestartButton() {
+    if (AdsManager* ads = AdsManager::Instance.Get()) {
+        ads->ShowInterstitial("GamePlay_RestartGamePlay");
+    }
+    ChangeScene("Gameplay", restartBarSeconds);
+    PlayButtonClick();
+}
+
+void UIManager::OnClick_HomeButton() {
+    if (GameManager* manager = GameManager::instance.Get()) {
+        manager->fromGameplay = true;
+    }
+    ChangeScene("MainMenu", homeBarSeconds);
+    PlayButtonClick();
+}
+
+// [SECTION] loading-ad panel
+
+void UIManager::ShowAdPanel() {
+    engine::Time::SetTimeScale(0.0f);
+    SetActive(loadingAdsPanel, true);
+    StartCoroutine(LoadingAdRoutine());
+}
+
+engine::Routine UIManager::LoadingAdRoutine() {
+    float fill = 0.0f;
+    bool requested = false;
+    while (fill < 1.0f) {
+        fill += engine::Time::unscaledDeltaTime() / adPanelSeconds;
+        SetFill(adFill, fill);
+        if (!requested && fill > adRequestFill) {
+            requested = true;
+            if (AdsManager* ads = AdsManager::Instance.Get()) {
+                ads->ShowInterstitial("GamePlay_InGameAd");
+            }
+        }
+        co_await engine::NextFrame();
+    }
+    SetActive(loadingAdsPanel, false);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+// [SECTION] time-over panel
+
+void UIManager::OnTimeOverPanel() {
+    engine::Time::SetTimeScale(0.0f);
+    SetActive(timeOverPanel, true);
+    timeOverRoutine = StartCoroutine(TimeOverCountdown());
+}
+
+engine::Routine UIManager::TimeOverCountdown() {
+    float used = 0.0f;
+    while (used < 1.0f) {
+        used += engine::Time::unscaledDeltaTime() / timeOverOfferSeconds;
+        SetFill(timeOverFillImage, 1.0f - used);
+        co_await engine::NextFrame();
+    }
+    OnClickTime_NoThanks();
+}
+
+void UIManager::OnClickTime_NoThanks() {
+    StopCoroutine(timeOverRoutine);
+    engine::Time::SetTimeScale(1.0f);
+    SetActive(timeOverPanel, false);
+    if (GameplayHandler* round = GameplayHandler::instance.Get()) {
+        round->SetupPodium();
+    }
+}
+
+void UIManager::OnClickTime_Yes() {
+    AdsManager* ads = AdsManager::Instance.Get();
+    if (!ads || !ads->HasRewarded() || !AdConstants::InternetAvailable()) {
+        return;
+    }
+    StopCoroutine(timeOverRoutine);
+    engine::Handle<UIManager> self(this);
+    ads->ShowRewarded(
+        [self] {
+            if (UIManager* hud = self.Get()) {
+                hud->OnMoreSecondsRewarded();
+            }
+        },
+        "GamePlay_GetMoreSeconds");
+}
+
+void UIManager::OnMoreSecondsRewarded() {
+    engine::Time::SetTimeScale(1.0f);
+    SetActive(timeOverPanel, false);
+    const GameplayHandler* round = GameplayHandler::instance.Get();
+    if (TimeManager* timer = round ? round->timeManager.Get() : nullptr) {
+        timer->GiveSecondChance();
+    }
+}
+
+// [SECTION] more-tickets button
+
+void UIManager::OnClick_MoreTickets() {
+    AdsManager* ads = AdsManager::Instance.Get();
+    if (!ads) {
+        return;
+    }
+    engine::Handle<UIManager> self(this);
+    ads->ShowRewarded(
+        [self] {
+            if (UIManager* hud = self.Get()) {
+                hud->OnMoreTicketsButtonRewarded();
+            }
+        },
+        "GamePlay_MoreTicketsButton");
+}
+
+void UIManager::OnMoreTicketsButtonRewarded() {
+    engine::Time::SetTimeScale(1.0f);
+    if (GameplayHandler* round = GameplayHandler::instance.Get()) {
+        round->ReopenStations();
+        round->AnimateRedCarpetArrows(false);
+    }
+    if (PlayerManager* player = PlayerManager::instance.Get()) {
+        player->tickets += GameplayHandler::ticketsPerVideo;
+        player->RefreshTicketsUI();
+    }
+    SetActive(moreTickectsButton, false);
 }

@@ -1,11 +1,17 @@
 #pragma once
-// The round's HUD: the wheel-phase panel, the in-round panels and the required-theme display.
-// The ticket, timer, face and hair panels join it with their features.
+// The round's HUD and popup owner: the wheel-phase panel, the in-round panels, the
+// required-theme display, the restart and home buttons, the loading-ad panel that precedes an
+// in-game interstitial, the time-over panel with its 7-second offer of extra time, and the
+// more-tickets panel and button. The face and hair popups join it with their feature.
+//
+// The loading-ad and time-over routines run in real time: the game is paused while they run.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/DressThemeType.h"
 
@@ -24,7 +30,13 @@ public:
     engine::Handle<engine::GameObject> moreTickesPanel; // the offer shown when tickets run out
     engine::Handle<engine::ui::Text> requiredDressThemeText;
     std::vector<engine::Handle<engine::GameObject>> requiredDressThemeIcons; // one per wheel index
+    engine::Handle<engine::GameObject> loadingAdsPanel;    // shown while an in-game interstitial loads
     engine::Handle<engine::GameObject> earlyGameplayPanel; // the panel of the theme-wheel phase
+    engine::Handle<engine::ui::Image> adFill;              // the loading-ad bar
+    engine::Handle<engine::GameObject> timeOverPanel;      // the extra-time offer
+    engine::Handle<engine::ui::Image> timeOverFillImage;   // what is left of the offer's 7 s
+    engine::RoutineHandle timeOverRoutine;                 // the offer's running countdown
+    engine::Handle<engine::GameObject> moreTickectsButton; // buys tickets from the HUD
 
     // Hair colour: the hair material last painted (none: no colour applies to the hair piece
     // worn now), the hair-colour stations (registered by their container) and whether they
@@ -33,11 +45,43 @@ public:
     engine::Handle<ChangeHairColorContainer> changeHairColorContainer;
     bool isHairColorEnabled = false;
 
-    // Shows the theme's name and the icon of wheel index `textIndex`.
+    static constexpr float adPanelSeconds = 1.5f;       // real time the loading-ad bar takes
+    static constexpr float adRequestFill = 0.75f;       // the bar passing this requests the interstitial
+    static constexpr float timeOverOfferSeconds = 7.0f; // real time the extra-time offer lasts
+    static constexpr int restartBarSeconds = 2;
+    static constexpr int homeBarSeconds = 4;
+
+    // Shows the theme's enumerator name and the icon of wheel index `textIndex`.
     void UpdateDisplayerRequiredDress(DressThemeType dressThemeType, std::int32_t textIndex);
+
+    // The HUD's buttons: a new round, or back to the main menu.
+    void OnClickRestartButton();
+    void OnClick_HomeButton();
+    // Pauses the game and fills the loading-ad bar over 1.5 s of real time, requesting the
+    // in-game interstitial once on the way; then resumes.
+    void ShowAdPanel();
+
+    // The time ran out with the second chance unused: pauses the game and offers extra time
+    // for 7 s of real time; the offer expiring counts as declining it.
+    void OnTimeOverPanel();
+    // Declines: the round goes to the podium.
+    void OnClickTime_NoThanks();
+    // Accepts, when a rewarded video is ready and the internet is available; the reward gives
+    // 30 s. Otherwise the press does nothing.
+    void OnClickTime_Yes();
+
+    // Five tickets for a rewarded video, from the HUD's button.
+    void OnClick_MoreTickets();
 
 protected:
     void Awake() override;
     // Runs after the orchestrator's first frame, which has chosen the round's theme.
     void Start() override;
+
+private:
+    engine::Routine LoadingAdRoutine();
+    engine::Routine TimeOverCountdown();
+    void OnMoreSecondsRewarded();
+    void OnMoreTicketsButtonRewarded();
+    void ShowBannerAfresh() const;
 };
