@@ -8,6 +8,7 @@
 #include "frontend/image/PngWriter.h"
 #include "frontend/platform/DisplayError.h"
 #include "game/GameScenes.h"
+#include "game/bot/PlayerBot.h"
 
 #include <algorithm>
 #include <chrono>
@@ -94,6 +95,11 @@ int RunWindow(const WindowRunOptions& options) {
         frontend::GameWindow window(engine, windowOptions);
         RegisterGameScenes(engine);
         engine.Scenes().LoadScene(FirstSceneName());
+        if (options.bot) {
+            BotOptions bot;
+            bot.stopWhenPlayStarts = false; // a demo goes on
+            (void)AttachPlayerBot(engine, bot);
+        }
         return FrameLoop(options, engine, window).Run();
     } catch (const frontend::DisplayError& error) {
         return Fail(error.what(), 2);

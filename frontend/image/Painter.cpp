@@ -37,6 +37,28 @@ void Painter::Rect(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
     });
 }
 
+namespace {
+
+float RoundedBoxDistance(glm::vec2 p, glm::vec2 min, glm::vec2 max, float radius) {
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const glm::vec2 half = (max - min) * 0.5f - glm::vec2(radius);
+    const glm::vec2 d = glm::abs(p - centre) - half;
+    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) - radius;
+}
+
+} // namespace
+
+void Painter::RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color) {
+    Shape(min, max, color, [&](glm::vec2 p) { return RoundedBoxDistance(p, min, max, radius); });
+}
+
+void Painter::RoundedFrame(glm::vec2 min, glm::vec2 max, float radius, float thickness, glm::vec4 color) {
+    Shape(min, max, color, [&](glm::vec2 p) {
+        const float d = RoundedBoxDistance(p, min, max, radius);
+        return std::max(d, -d - thickness);
+    });
+}
+
 void Painter::Arc(glm::vec2 centre, float radius, float thickness, float fromAngle, float toAngle,
                   glm::vec4 color) {
     const glm::vec2 reach(radius + thickness);

@@ -12,6 +12,9 @@ public:
 
     void Ellipse(glm::vec2 centre, glm::vec2 radii, glm::vec4 color);
     void Rect(glm::vec2 min, glm::vec2 max, glm::vec4 color);
+    void RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color);
+    // A ring of `thickness` just inside the rounded rect's edge.
+    void RoundedFrame(glm::vec2 min, glm::vec2 max, float radius, float thickness, glm::vec4 color);
     // A band of `thickness` along the circle, between two angles (radians, 0 = +x, clockwise
     // on screen since y points down).
     void Arc(glm::vec2 centre, float radius, float thickness, float fromAngle, float toAngle,

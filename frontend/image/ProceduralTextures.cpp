@@ -2,6 +2,7 @@
 
 #include "frontend/image/FaceSheet.h"
 #include "frontend/image/Painter.h"
+#include "frontend/image/UiSprites.h"
 #include "frontend/style/NameHash.h"
 #include "frontend/style/ThemeLooks.h"
 
@@ -137,6 +138,9 @@ ImageRgba ProceduralTextures::Make(std::string_view id) {
     }
     if (id.starts_with("flags/")) {
         return Flag(id.substr(6));
+    }
+    if (id.starts_with("ui/")) {
+        return UiSprites::Make(id.substr(3));
     }
     if (id.starts_with("themes/")) {
         return ThemeCard(id.substr(7));

@@ -4,6 +4,7 @@
 //   "carpet_arrows"    chevrons pointing along +v, for a scrolling carpet
 //   "flags/<code>"     a country flag by ISO code (a few drawn by hand, others striped by code)
 //   "themes/<name>"    a theme card: the theme's colours in a framed pattern
+//   "ui/<name>"        buttons, panels, frames, the joystick, icons (UiSprites)
 //   "white"            plain white
 // Any other id gets a checker in a colour drawn from the id, so a missing picture shows up
 // without breaking the frame.

@@ -86,16 +86,18 @@ void AddDisc(MeshData& mesh, float y, float radius, float normalY, int segments)
     }
 }
 
-// Rows of a half sphere of `radius` centred at `centreY`, from its pole to its equator.
-void AddHemisphereRows(std::vector<ProfilePoint>& profile, float radius, float centreY, bool top, int rows,
-                       float vFrom, float vTo) {
+// Rows of a half ellipsoid (horizontal radius `radius`, vertical `height`) centred at
+// `centreY`, from its pole to its equator.
+void AddCapRows(std::vector<ProfilePoint>& profile, float radius, float height, float centreY, bool top,
+                int rows, float vFrom, float vTo) {
     for (int r = 0; r <= rows; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rows);
         const float polar = glm::half_pi<float>() * t; // 0 at the pole
         const float sign = top ? 1.0f : -1.0f;
-        const glm::vec2 normal{std::sin(polar), sign * std::cos(polar)};
-        profile.push_back(
-            {radius * normal.x, centreY + radius * normal.y, normal, vFrom + (vTo - vFrom) * t});
+        const glm::vec2 normal =
+            glm::normalize(glm::vec2(std::sin(polar) / radius, sign * std::cos(polar) / height));
+        profile.push_back({radius * std::sin(polar), centreY + sign * height * std::cos(polar), normal,
+                           vFrom + (vTo - vFrom) * t});
     }
 }
 
@@ -142,9 +144,9 @@ MeshData MeshFactory::Sphere(int segments) {
     const int around = RoundSegments(segments);
     const int rows = std::max(around / 4, 2);
     std::vector<ProfilePoint> profile;
-    AddHemisphereRows(profile, 0.5f, 0.0f, true, rows, 1.0f, 0.5f);
+    AddCapRows(profile, 0.5f, 0.5f, 0.0f, true, rows, 1.0f, 0.5f);
     std::vector<ProfilePoint> lower;
-    AddHemisphereRows(lower, 0.5f, 0.0f, false, rows, 0.0f, 0.5f);
+    AddCapRows(lower, 0.5f, 0.5f, 0.0f, false, rows, 0.0f, 0.5f);
     profile.insert(profile.end(), lower.rbegin() + 1, lower.rend());
     MeshData mesh;
     Revolve(mesh, profile, around);
@@ -154,9 +156,9 @@ MeshData MeshFactory::Sphere(int segments) {
 MeshData MeshFactory::Cylinder(int segments) {
     const int around = RoundSegments(segments);
     MeshData mesh;
-    Revolve(mesh, {{0.5f, 1.0f, {1, 0}, 1.0f}, {0.5f, -1.0f, {1, 0}, 0.0f}}, around);
-    AddDisc(mesh, 1.0f, 0.5f, 1.0f, around);
-    AddDisc(mesh, -1.0f, 0.5f, -1.0f, around);
+    Revolve(mesh, {{0.5f, 0.5f, {1, 0}, 1.0f}, {0.5f, -0.5f, {1, 0}, 0.0f}}, around);
+    AddDisc(mesh, 0.5f, 0.5f, 1.0f, around);
+    AddDisc(mesh, -0.5f, 0.5f, -1.0f, around);
     return mesh;
 }
 
@@ -164,9 +166,9 @@ MeshData MeshFactory::Capsule(int segments) {
     const int around = RoundSegments(segments);
     const int rows = std::max(around / 4, 2);
     std::vector<ProfilePoint> profile;
-    AddHemisphereRows(profile, 0.5f, 0.5f, true, rows, 1.0f, 0.75f);
+    AddCapRows(profile, 0.5f, 0.25f, 0.25f, true, rows, 1.0f, 0.75f);
     std::vector<ProfilePoint> lower;
-    AddHemisphereRows(lower, 0.5f, -0.5f, false, rows, 0.0f, 0.25f);
+    AddCapRows(lower, 0.5f, 0.25f, -0.25f, false, rows, 0.0f, 0.25f);
     profile.insert(profile.end(), lower.rbegin(), lower.rend());
     MeshData mesh;
     Revolve(mesh, profile, around);
@@ -184,7 +186,7 @@ MeshData MeshFactory::Cone(int segments) {
 
 MeshData MeshFactory::Plane() {
     MeshData mesh;
-    AddQuad(mesh, {5, 0, -5}, {-10, 0, 0}, {0, 0, 10}, {0, 1, 0});
+    AddQuad(mesh, {0.5f, 0, -0.5f}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0});
     return mesh;
 }
 

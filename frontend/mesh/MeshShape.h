@@ -1,12 +1,13 @@
 #pragma once
-// The procedural shapes the renderer builds. Sizes follow the common engine habits, so scene
-// data scales them the way a designer expects:
+// The procedural shapes the renderer builds. Each fills the unit box around its origin, so an
+// object's scale is its size (a floor of 36 x 56 is a plane scaled 36, 1, 56; a body of radius
+// r and height h is a capsule scaled 2r, h, 2r):
 //   Box       1 x 1 x 1, centred
 //   Sphere    diameter 1, centred
-//   Cylinder  diameter 1, height 2, centred, capped
-//   Capsule   diameter 1, height 2 (caps included), centred
+//   Cylinder  diameter 1, height 1, centred, capped
+//   Capsule   diameter 1, height 1: a cylinder over the middle half, rounded caps above and below
 //   Cone      base diameter 1 at y = -0.5, apex at y = +0.5
-//   Plane     10 x 10 on XZ, facing +Y
+//   Plane     1 x 1 on XZ, facing +Y
 //   Quad      1 x 1 on XY, facing -Z (towards a camera looking along +Z)
 
 namespace frontend {

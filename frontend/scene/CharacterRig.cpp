@@ -92,16 +92,16 @@ StyleParts CharacterRig::Body(const CharacterIdentity& identity) {
     using R = PaletteRole;
     const float headY = body::headCentreY;
     StyleParts parts{
-        Part(S::Capsule, {0, 1.24f, 0}, {0.4f, 0.3f, 0.24f}, R::Skin),
-        Part(S::Cylinder, {0, 1.57f, 0}, {0.11f, 0.05f, 0.11f}, R::Skin),
+        Part(S::Capsule, {0, 1.24f, 0}, {0.4f, 0.6f, 0.24f}, R::Skin),
+        Part(S::Cylinder, {0, 1.57f, 0}, {0.11f, 0.1f, 0.11f}, R::Skin),
         Part(S::Sphere, {0, headY, 0}, glm::vec3(body::headRadius * 2), R::Skin),
         Part(S::Box, {0, 0.95f, 0}, {0.36f, 0.12f, 0.22f}, R::Skin),
     };
     for (const auto& [x, arm, leg] :
          {std::tuple{1.0f, Limb::LeftArm, Limb::LeftLeg}, {-1.0f, Limb::RightArm, Limb::RightLeg}}) {
-        parts.push_back(Part(S::Capsule, {0.27f * x, 1.2f, 0}, {0.12f, 0.27f, 0.12f}, R::Skin, arm));
+        parts.push_back(Part(S::Capsule, {0.27f * x, 1.2f, 0}, {0.12f, 0.54f, 0.12f}, R::Skin, arm));
         parts.push_back(Part(S::Sphere, {0.27f * x, 0.92f, 0}, glm::vec3(0.11f), R::Skin, arm));
-        parts.push_back(Part(S::Capsule, {0.1f * x, 0.53f, 0}, {0.15f, 0.42f, 0.15f}, R::Skin, leg));
+        parts.push_back(Part(S::Capsule, {0.1f * x, 0.53f, 0}, {0.15f, 0.84f, 0.15f}, R::Skin, leg));
         parts.push_back(Part(S::Box, {0.1f * x, 0.05f, 0.04f}, {0.11f, 0.08f, 0.22f}, R::Skin, leg));
     }
     // Hair: a cap over the top and back of the head, and the style's extra.

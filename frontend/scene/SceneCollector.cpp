@@ -76,7 +76,7 @@ bool IsPlainMaterial(const engine::Material& material) {
 
 const engine::MeshRenderer* ChildRenderer(const engine::GameObject& object, std::string_view name) {
     const engine::Transform* child = object.transform.Find(name);
-    if (!child) {
+    if (!child || !child->gameObject().activeInHierarchy()) {
         return nullptr;
     }
     const auto* renderer = child->gameObject().GetComponent<engine::MeshRenderer>();
@@ -84,7 +84,7 @@ const engine::MeshRenderer* ChildRenderer(const engine::GameObject& object, std:
 }
 
 bool IsCarrierOf(const engine::GameObject& object, const CharacterMap& characters) {
-    if (object.name != "Face" && object.name != "Hair") {
+    if (object.name != "Face" && object.name != "Hair" && object.name != "Body") {
         return false;
     }
     for (const engine::Transform* t = object.transform.parent(); t; t = t->parent()) {
@@ -131,9 +131,10 @@ public:
                 character.identity.hair = glm::vec3(hair->material.color);
             }
             character.face = ChildRenderer(object, "Face");
-            const bool ownBody = ChildRenderer(object, "Body") != nullptr;
+            // A "Body" child is the body's switch: the procedural body shows while its renderer does.
+            const bool bodyShown = !object.transform.Find("Body") || ChildRenderer(object, "Body") != nullptr;
             characters.emplace(&object, character);
-            if (!ownBody) {
+            if (bodyShown) {
                 AddBody(characters.at(&object));
             }
         }

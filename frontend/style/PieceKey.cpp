@@ -1,13 +1,15 @@
 #include "frontend/style/PieceKey.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 
 namespace frontend {
 namespace {
 
 constexpr std::string_view separators = "_/-.: ";
-constexpr std::array<std::string_view, 5> fillerWords{"Dress", "Piece", "Outfit", "Item", "Theme"};
+constexpr std::array<std::string_view, 6> fillerWords{"Dress", "Piece", "Outfit", "Item", "Theme", "Prop"};
 
 std::vector<std::string_view> Words(std::string_view name) {
     std::vector<std::string_view> words;
@@ -24,7 +26,11 @@ std::vector<std::string_view> Words(std::string_view name) {
 
 bool IsFiller(std::string_view word) {
     for (const std::string_view filler : fillerWords) {
-        if (word == filler) {
+        if (word.size() == filler.size() &&
+            std::equal(word.begin(), word.end(), filler.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            })) {
             return true;
         }
     }

@@ -37,15 +37,15 @@ void Beads(StyleParts& parts, int count, float radius, float size, bool colourfu
 
 // Torso of a garment, in clothes space (anchor at the chest's middle).
 void Torso(StyleParts& parts, R role) {
-    parts.push_back(P(S::Capsule, {0, 0, 0}, {0.45f, 0.29f, 0.29f}, role));
+    parts.push_back(P(S::Capsule, {0, 0, 0}, {0.45f, 0.58f, 0.29f}, role));
 }
 
 void ShortSleeves(StyleParts& parts, R role) {
-    Pair(parts, S::Capsule, {0.27f, 0.13f, 0}, {0.15f, 0.09f, 0.15f}, role, {}, true);
+    Pair(parts, S::Capsule, {0.27f, 0.13f, 0}, {0.15f, 0.18f, 0.15f}, role, {}, true);
 }
 
 void LongSleeves(StyleParts& parts, R role) {
-    Pair(parts, S::Capsule, {0.27f, -0.03f, 0}, {0.145f, 0.25f, 0.145f}, role, {}, true);
+    Pair(parts, S::Capsule, {0.27f, -0.03f, 0}, {0.145f, 0.5f, 0.145f}, role, {}, true);
 }
 
 // Legs of trousers, in bottoms space (anchor between the thighs, hips 0.2 above it).
@@ -64,12 +64,12 @@ StyleParts PieceShapes::Head(HeadStyle style) {
         parts.push_back(P(S::Sphere, {0, 0.18f, 0}, glm::vec3(0.05f), R::Accent));
         break;
     case HeadStyle::TopHat:
-        parts.push_back(P(S::Cylinder, {0, 0.27f, 0}, {0.27f, 0.14f, 0.27f}));
-        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.44f, 0.012f, 0.44f}));
-        parts.push_back(P(S::Cylinder, {0, 0.17f, 0}, {0.275f, 0.03f, 0.275f}, R::Accent));
+        parts.push_back(P(S::Cylinder, {0, 0.27f, 0}, {0.27f, 0.28f, 0.27f}));
+        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.44f, 0.024f, 0.44f}));
+        parts.push_back(P(S::Cylinder, {0, 0.17f, 0}, {0.275f, 0.06f, 0.275f}, R::Accent));
         break;
     case HeadStyle::Crown:
-        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.31f, 0.05f, 0.31f}, R::Gold));
+        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.31f, 0.1f, 0.31f}, R::Gold));
         for (int i = 0; i < 6; ++i) {
             const float a = glm::two_pi<float>() * static_cast<float>(i) / 6.0f;
             parts.push_back(P(S::Cone, {0.135f * std::sin(a), 0.22f, 0.135f * std::cos(a)},
@@ -81,57 +81,57 @@ StyleParts PieceShapes::Head(HeadStyle style) {
     case HeadStyle::Helmet:
         parts.push_back(P(S::Sphere, {0, 0.0f, -0.01f}, {0.41f, 0.4f, 0.41f}, R::Secondary));
         parts.push_back(P(S::Box, {0, -0.02f, 0.185f}, {0.28f, 0.2f, 0.04f}, R::Dark));
-        parts.push_back(P(S::Cylinder, {0, -0.01f, 0.21f}, {0.07f, 0.01f, 0.07f}, R::Accent, {90, 0, 0}));
+        parts.push_back(P(S::Cylinder, {0, -0.01f, 0.21f}, {0.07f, 0.02f, 0.07f}, R::Accent, {90, 0, 0}));
         break;
     case HeadStyle::Beanie:
         parts.push_back(P(S::Sphere, {0, 0.05f, -0.01f}, {0.38f, 0.32f, 0.38f}));
-        parts.push_back(P(S::Cylinder, {0, 0.0f, -0.01f}, {0.385f, 0.035f, 0.385f}, R::Secondary));
+        parts.push_back(P(S::Cylinder, {0, 0.0f, -0.01f}, {0.385f, 0.07f, 0.385f}, R::Secondary));
         parts.push_back(P(S::Sphere, {0, 0.22f, -0.01f}, glm::vec3(0.11f), R::Accent));
         break;
     case HeadStyle::WitchHat:
-        parts.push_back(P(S::Cylinder, {0, 0.11f, 0}, {0.56f, 0.012f, 0.56f}));
+        parts.push_back(P(S::Cylinder, {0, 0.11f, 0}, {0.56f, 0.024f, 0.56f}));
         parts.push_back(P(S::Cone, {0, 0.34f, -0.02f}, {0.3f, 0.46f, 0.3f}, R::Primary, {-10, 0, 0}));
-        parts.push_back(P(S::Cylinder, {0, 0.14f, 0}, {0.29f, 0.03f, 0.29f}, R::Secondary));
+        parts.push_back(P(S::Cylinder, {0, 0.14f, 0}, {0.29f, 0.06f, 0.29f}, R::Secondary));
         break;
     case HeadStyle::Ears:
         Pair(parts, S::Sphere, {0.14f, 0.2f, 0}, {0.17f, 0.17f, 0.05f}, R::Dark, {0, 0, -15});
-        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.36f, 0.02f, 0.36f}, R::Dark));
+        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.36f, 0.04f, 0.36f}, R::Dark));
         Pair(parts, S::Cone, {0.05f, 0.18f, 0.04f}, {0.08f, 0.1f, 0.06f}, R::Secondary, {0, 0, 90});
         break;
     case HeadStyle::HardHat:
         parts.push_back(P(S::Sphere, {0, 0.07f, 0}, {0.38f, 0.3f, 0.38f}));
-        parts.push_back(P(S::Cylinder, {0, 0.04f, 0.02f}, {0.46f, 0.02f, 0.48f}));
+        parts.push_back(P(S::Cylinder, {0, 0.04f, 0.02f}, {0.46f, 0.04f, 0.48f}));
         parts.push_back(P(S::Box, {0, 0.2f, 0}, {0.05f, 0.06f, 0.3f}, R::Accent));
         break;
     case HeadStyle::StrawHat:
-        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.64f, 0.014f, 0.64f}));
-        parts.push_back(P(S::Cylinder, {0, 0.17f, 0}, {0.3f, 0.07f, 0.3f}));
-        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.305f, 0.025f, 0.305f}, R::Secondary));
+        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.64f, 0.028f, 0.64f}));
+        parts.push_back(P(S::Cylinder, {0, 0.17f, 0}, {0.3f, 0.14f, 0.3f}));
+        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.305f, 0.05f, 0.305f}, R::Secondary));
         break;
     case HeadStyle::Beret:
         parts.push_back(P(S::Sphere, {0.02f, 0.13f, -0.02f}, {0.43f, 0.12f, 0.43f}, R::Primary, {0, 0, -12}));
         parts.push_back(
-            P(S::Cylinder, {0.04f, 0.2f, -0.02f}, {0.03f, 0.02f, 0.03f}, R::Primary, {0, 0, -12}));
+            P(S::Cylinder, {0.04f, 0.2f, -0.02f}, {0.03f, 0.04f, 0.03f}, R::Primary, {0, 0, -12}));
         break;
     case HeadStyle::Veil:
-        parts.push_back(P(S::Cylinder, {0, 0.11f, 0}, {0.33f, 0.025f, 0.33f}, R::Gold, {-15, 0, 0}));
+        parts.push_back(P(S::Cylinder, {0, 0.11f, 0}, {0.33f, 0.05f, 0.33f}, R::Gold, {-15, 0, 0}));
         parts.push_back(P(S::Box, {0, -0.14f, -0.17f}, {0.38f, 0.55f, 0.02f}, R::Light, {10, 0, 0}));
         Pair(parts, S::Sphere, {0.1f, 0.14f, 0.05f}, glm::vec3(0.06f), R::Secondary);
         break;
     case HeadStyle::Headband:
-        parts.push_back(P(S::Cylinder, {0, 0.05f, 0}, {0.37f, 0.035f, 0.37f}));
+        parts.push_back(P(S::Cylinder, {0, 0.05f, 0}, {0.37f, 0.07f, 0.37f}));
         parts.push_back(P(S::Box, {0, 0.05f, -0.18f}, glm::vec3(0.06f), R::Accent));
         Pair(parts, S::Box, {0.03f, -0.03f, -0.19f}, {0.03f, 0.14f, 0.01f}, R::Primary, {0, 0, 15});
         break;
     case HeadStyle::PillboxHat:
         parts.push_back(
-            P(S::Cylinder, {0.04f, 0.17f, 0.01f}, {0.24f, 0.06f, 0.24f}, R::Primary, {-8, 0, -10}));
+            P(S::Cylinder, {0.04f, 0.17f, 0.01f}, {0.24f, 0.12f, 0.24f}, R::Primary, {-8, 0, -10}));
         parts.push_back(
-            P(S::Cylinder, {0.04f, 0.14f, 0.01f}, {0.245f, 0.02f, 0.245f}, R::Accent, {-8, 0, -10}));
+            P(S::Cylinder, {0.04f, 0.14f, 0.01f}, {0.245f, 0.04f, 0.245f}, R::Accent, {-8, 0, -10}));
         break;
     case HeadStyle::ConicalHat:
         parts.push_back(P(S::Cone, {0, 0.22f, 0}, {0.72f, 0.22f, 0.72f}));
-        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.2f, 0.01f, 0.2f}, R::Secondary));
+        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.2f, 0.02f, 0.2f}, R::Secondary));
         break;
     case HeadStyle::Mohawk:
         for (int i = 0; i < 5; ++i) {
@@ -142,10 +142,10 @@ StyleParts PieceShapes::Head(HeadStyle style) {
         break;
     case HeadStyle::Bun:
         parts.push_back(P(S::Sphere, {0, 0.17f, -0.08f}, glm::vec3(0.17f), R::Hair));
-        parts.push_back(P(S::Cylinder, {0, 0.18f, -0.08f}, {0.015f, 0.12f, 0.015f}, R::Accent, {0, 0, 70}));
+        parts.push_back(P(S::Cylinder, {0, 0.18f, -0.08f}, {0.015f, 0.24f, 0.015f}, R::Accent, {0, 0, 70}));
         break;
     case HeadStyle::Feathers:
-        parts.push_back(P(S::Cylinder, {0, 0.05f, 0}, {0.37f, 0.045f, 0.37f}, R::Accent));
+        parts.push_back(P(S::Cylinder, {0, 0.05f, 0}, {0.37f, 0.09f, 0.37f}, R::Accent));
         for (int i = -2; i <= 2; ++i) {
             const float a = 0.45f * static_cast<float>(i);
             const R role = i % 2 ? R::Secondary : R::Primary;
@@ -159,9 +159,9 @@ StyleParts PieceShapes::Head(HeadStyle style) {
         parts.push_back(P(S::Box, {0, -0.24f, -0.14f}, {0.36f, 0.12f, 0.14f}));
         break;
     case HeadStyle::GradCap:
-        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.31f, 0.05f, 0.31f}, R::Primary));
+        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.31f, 0.1f, 0.31f}, R::Primary));
         parts.push_back(P(S::Box, {0, 0.16f, 0}, {0.46f, 0.02f, 0.46f}, R::Primary, {0, 45, 0}));
-        parts.push_back(P(S::Cylinder, {0.16f, 0.08f, 0.1f}, {0.015f, 0.08f, 0.015f}, R::Gold));
+        parts.push_back(P(S::Cylinder, {0.16f, 0.08f, 0.1f}, {0.015f, 0.16f, 0.015f}, R::Gold));
         break;
     case HeadStyle::HornHelmet:
         parts.push_back(P(S::Sphere, {0, 0.06f, 0}, {0.4f, 0.32f, 0.4f}));
@@ -169,21 +169,21 @@ StyleParts PieceShapes::Head(HeadStyle style) {
         parts.push_back(P(S::Box, {0, -0.03f, 0.19f}, {0.03f, 0.14f, 0.02f}, R::Gold));
         break;
     case HeadStyle::Fedora:
-        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.47f, 0.012f, 0.47f}));
-        parts.push_back(P(S::Cylinder, {0, 0.18f, 0}, {0.28f, 0.08f, 0.28f}));
-        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.285f, 0.025f, 0.285f}, R::Dark));
+        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.47f, 0.024f, 0.47f}));
+        parts.push_back(P(S::Cylinder, {0, 0.18f, 0}, {0.28f, 0.16f, 0.28f}));
+        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.285f, 0.05f, 0.285f}, R::Dark));
         break;
     case HeadStyle::CowboyHat:
-        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.62f, 0.014f, 0.52f}));
+        parts.push_back(P(S::Cylinder, {0, 0.1f, 0}, {0.62f, 0.028f, 0.52f}));
         Pair(parts, S::Box, {0.27f, 0.14f, 0}, {0.1f, 0.014f, 0.4f}, R::Primary, {0, 0, 35});
-        parts.push_back(P(S::Capsule, {0, 0.2f, 0}, {0.28f, 0.07f, 0.24f}));
-        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.29f, 0.025f, 0.25f}, R::Accent));
+        parts.push_back(P(S::Capsule, {0, 0.2f, 0}, {0.28f, 0.14f, 0.24f}));
+        parts.push_back(P(S::Cylinder, {0, 0.13f, 0}, {0.29f, 0.05f, 0.25f}, R::Accent));
         break;
     case HeadStyle::Shako:
-        parts.push_back(P(S::Cylinder, {0, 0.24f, 0}, {0.29f, 0.16f, 0.29f}));
+        parts.push_back(P(S::Cylinder, {0, 0.24f, 0}, {0.29f, 0.32f, 0.29f}));
         parts.push_back(P(S::Box, {0, 0.09f, 0.16f}, {0.26f, 0.02f, 0.12f}, R::Dark, {-10, 0, 0}));
         parts.push_back(P(S::Sphere, {0, 0.5f, 0.05f}, {0.08f, 0.22f, 0.08f}, R::Light));
-        parts.push_back(P(S::Cylinder, {0, 0.24f, 0.145f}, {0.08f, 0.005f, 0.08f}, R::Gold, {90, 0, 0}));
+        parts.push_back(P(S::Cylinder, {0, 0.24f, 0.145f}, {0.08f, 0.01f, 0.08f}, R::Gold, {90, 0, 0}));
         break;
     case HeadStyle::count:
         break;
@@ -206,9 +206,9 @@ StyleParts PieceShapes::Clothes(ClothesStyle style) {
         Pair(parts, S::Box, {0.07f, 0.12f, 0.148f}, {0.05f, 0.2f, 0.01f}, R::Secondary, {0, 0, 20});
         break;
     case ClothesStyle::Dress:
-        parts.push_back(P(S::Capsule, {0, 0.06f, 0}, {0.43f, 0.22f, 0.28f}));
+        parts.push_back(P(S::Capsule, {0, 0.06f, 0}, {0.43f, 0.44f, 0.28f}));
         parts.push_back(P(S::Cone, {0, -0.44f, 0}, {0.78f, 0.6f, 0.62f}));
-        parts.push_back(P(S::Cylinder, {0, -0.14f, 0}, {0.44f, 0.03f, 0.3f}, R::Accent));
+        parts.push_back(P(S::Cylinder, {0, -0.14f, 0}, {0.44f, 0.06f, 0.3f}, R::Accent));
         Pair(parts, S::Box, {0.12f, 0.26f, 0}, {0.05f, 0.04f, 0.26f}, R::Primary);
         break;
     case ClothesStyle::Hoodie:
@@ -222,12 +222,12 @@ StyleParts PieceShapes::Clothes(ClothesStyle style) {
         Torso(parts, R::Primary);
         parts.push_back(P(S::Box, {0, 0.02f, 0.146f}, {0.13f, 0.17f, 0.01f}, R::Accent));
         Pair(parts, S::Box, {0.215f, -0.02f, 0}, {0.03f, 0.46f, 0.24f}, R::Secondary);
-        Pair(parts, S::Capsule, {0.27f, 0.14f, 0}, {0.13f, 0.06f, 0.13f}, R::Secondary, {}, true);
+        Pair(parts, S::Capsule, {0.27f, 0.14f, 0}, {0.13f, 0.12f, 0.13f}, R::Secondary, {}, true);
         break;
     case ClothesStyle::Uniform:
         Torso(parts, R::Primary);
         LongSleeves(parts, R::Primary);
-        parts.push_back(P(S::Cylinder, {0, -0.22f, 0}, {0.46f, 0.03f, 0.3f}, R::Dark));
+        parts.push_back(P(S::Cylinder, {0, -0.22f, 0}, {0.46f, 0.06f, 0.3f}, R::Dark));
         parts.push_back(P(S::Box, {0.09f, 0.12f, 0.15f}, {0.06f, 0.07f, 0.01f}, R::Accent));
         Pair(parts, S::Box, {0.21f, 0.25f, 0}, {0.12f, 0.03f, 0.14f}, R::Accent);
         break;
@@ -235,7 +235,7 @@ StyleParts PieceShapes::Clothes(ClothesStyle style) {
         Torso(parts, R::Primary);
         LongSleeves(parts, R::Primary);
         parts.push_back(P(S::Box, {0, -0.28f, -0.17f}, {0.56f, 1.0f, 0.03f}, R::Secondary, {6, 0, 0}));
-        parts.push_back(P(S::Cylinder, {0, 0.27f, -0.02f}, {0.36f, 0.06f, 0.31f}, R::Light));
+        parts.push_back(P(S::Cylinder, {0, 0.27f, -0.02f}, {0.36f, 0.12f, 0.31f}, R::Light));
         parts.push_back(P(S::Sphere, {0, 0.24f, 0.14f}, glm::vec3(0.06f), R::Gold));
         break;
     case ClothesStyle::Vest:
@@ -255,7 +255,7 @@ StyleParts PieceShapes::Clothes(ClothesStyle style) {
     case ClothesStyle::Kimono:
         Torso(parts, R::Primary);
         Pair(parts, S::Box, {0.31f, -0.06f, 0}, {0.15f, 0.36f, 0.22f}, R::Primary, {}, true);
-        parts.push_back(P(S::Cylinder, {0, -0.12f, 0}, {0.47f, 0.07f, 0.31f}, R::Secondary));
+        parts.push_back(P(S::Cylinder, {0, -0.12f, 0}, {0.47f, 0.14f, 0.31f}, R::Secondary));
         Pair(parts, S::Box, {0.05f, 0.14f, 0.147f}, {0.04f, 0.26f, 0.01f}, R::Accent, {0, 0, -25});
         break;
     case ClothesStyle::Coat:
@@ -266,14 +266,14 @@ StyleParts PieceShapes::Clothes(ClothesStyle style) {
             Pair(parts, S::Sphere, {0.06f, 0.12f - 0.16f * static_cast<float>(i), 0.148f}, glm::vec3(0.035f),
                  R::Accent);
         }
-        parts.push_back(P(S::Cylinder, {0, 0.27f, 0}, {0.34f, 0.06f, 0.3f}, R::Secondary));
+        parts.push_back(P(S::Cylinder, {0, 0.27f, 0}, {0.34f, 0.12f, 0.3f}, R::Secondary));
         break;
     case ClothesStyle::Armor:
         Torso(parts, R::Secondary);
         LongSleeves(parts, R::Secondary);
         parts.push_back(P(S::Box, {0, 0.07f, 0}, {0.45f, 0.32f, 0.32f}));
         Pair(parts, S::Sphere, {0.27f, 0.22f, 0}, {0.19f, 0.13f, 0.19f}, R::Primary, {}, true);
-        parts.push_back(P(S::Cylinder, {0, -0.2f, 0}, {0.46f, 0.04f, 0.31f}, R::Gold));
+        parts.push_back(P(S::Cylinder, {0, -0.2f, 0}, {0.46f, 0.08f, 0.31f}, R::Gold));
         break;
     case ClothesStyle::count:
         break;
@@ -286,33 +286,33 @@ StyleParts PieceShapes::Bottoms(BottomsStyle style) {
     switch (style) {
     case BottomsStyle::Trousers:
         Hips(parts, R::Primary);
-        Pair(parts, S::Capsule, {0.1f, -0.22f, 0}, {0.17f, 0.41f, 0.17f}, R::Primary, {}, false, true);
+        Pair(parts, S::Capsule, {0.1f, -0.22f, 0}, {0.17f, 0.82f, 0.17f}, R::Primary, {}, false, true);
         parts.push_back(P(S::Box, {0, 0.22f, 0}, {0.39f, 0.03f, 0.27f}, R::Dark));
         break;
     case BottomsStyle::Shorts:
         Hips(parts, R::Primary);
-        Pair(parts, S::Capsule, {0.1f, 0.0f, 0}, {0.19f, 0.15f, 0.19f}, R::Primary, {}, false, true);
+        Pair(parts, S::Capsule, {0.1f, 0.0f, 0}, {0.19f, 0.3f, 0.19f}, R::Primary, {}, false, true);
         Pair(parts, S::Box, {0.19f, 0.04f, 0}, {0.012f, 0.22f, 0.05f}, R::Accent);
         break;
     case BottomsStyle::Skirt:
         parts.push_back(P(S::Cone, {0, -0.02f, 0}, {0.58f, 0.5f, 0.44f}));
-        parts.push_back(P(S::Cylinder, {0, -0.24f, 0}, {0.57f, 0.02f, 0.43f}, R::Accent));
+        parts.push_back(P(S::Cylinder, {0, -0.24f, 0}, {0.57f, 0.04f, 0.43f}, R::Accent));
         break;
     case BottomsStyle::WideTrousers:
         Hips(parts, R::Primary);
-        Pair(parts, S::Cylinder, {0.11f, -0.22f, 0}, {0.24f, 0.2f, 0.24f}, R::Primary, {}, false, true);
-        Pair(parts, S::Cylinder, {0.11f, -0.6f, 0}, {0.2f, 0.03f, 0.2f}, R::Accent, {}, false, true);
+        Pair(parts, S::Cylinder, {0.11f, -0.22f, 0}, {0.24f, 0.4f, 0.24f}, R::Primary, {}, false, true);
+        Pair(parts, S::Cylinder, {0.11f, -0.6f, 0}, {0.2f, 0.06f, 0.2f}, R::Accent, {}, false, true);
         break;
     case BottomsStyle::Overalls:
         Hips(parts, R::Primary);
-        Pair(parts, S::Capsule, {0.1f, -0.22f, 0}, {0.17f, 0.41f, 0.17f}, R::Primary, {}, false, true);
+        Pair(parts, S::Capsule, {0.1f, -0.22f, 0}, {0.17f, 0.82f, 0.17f}, R::Primary, {}, false, true);
         parts.push_back(P(S::Box, {0, 0.42f, 0.145f}, {0.3f, 0.26f, 0.02f}));
         Pair(parts, S::Box, {0.12f, 0.62f, 0.14f}, {0.04f, 0.22f, 0.02f}, R::Primary);
         parts.push_back(P(S::Box, {0, 0.44f, 0.157f}, {0.12f, 0.08f, 0.01f}, R::Accent));
         break;
     case BottomsStyle::Gown:
         parts.push_back(P(S::Cone, {0, -0.2f, 0}, {0.84f, 0.82f, 0.72f}));
-        parts.push_back(P(S::Cylinder, {0, -0.58f, 0}, {0.8f, 0.04f, 0.68f}, R::Accent));
+        parts.push_back(P(S::Cylinder, {0, -0.58f, 0}, {0.8f, 0.08f, 0.68f}, R::Accent));
         break;
     case BottomsStyle::count:
         break;
@@ -330,12 +330,12 @@ StyleParts PieceShapes::Feet(FeetStyle style) {
         break;
     case FeetStyle::Boots:
         Pair(parts, S::Box, {0.1f, -0.02f, 0.04f}, {0.14f, 0.1f, 0.26f}, R::Primary, {}, false, true);
-        Pair(parts, S::Cylinder, {0.1f, 0.13f, 0}, {0.16f, 0.13f, 0.16f}, R::Primary, {}, false, true);
+        Pair(parts, S::Cylinder, {0.1f, 0.13f, 0}, {0.16f, 0.26f, 0.16f}, R::Primary, {}, false, true);
         Pair(parts, S::Box, {0.1f, -0.07f, 0.04f}, {0.15f, 0.025f, 0.27f}, R::Dark, {}, false, true);
         break;
     case FeetStyle::Heels:
         Pair(parts, S::Box, {0.1f, -0.0f, 0.06f}, {0.1f, 0.06f, 0.18f}, R::Primary, {-12, 0, 0}, false, true);
-        Pair(parts, S::Cylinder, {0.1f, -0.05f, -0.04f}, {0.03f, 0.035f, 0.03f}, R::Primary, {}, false, true);
+        Pair(parts, S::Cylinder, {0.1f, -0.05f, -0.04f}, {0.03f, 0.07f, 0.03f}, R::Primary, {}, false, true);
         Pair(parts, S::Box, {0.1f, 0.04f, 0.0f}, {0.11f, 0.02f, 0.03f}, R::Accent, {}, false, true);
         break;
     case FeetStyle::Sandals:
@@ -344,7 +344,7 @@ StyleParts PieceShapes::Feet(FeetStyle style) {
         Pair(parts, S::Box, {0.1f, -0.04f, -0.02f}, {0.14f, 0.02f, 0.03f}, R::Accent, {}, false, true);
         break;
     case FeetStyle::Loafers:
-        Pair(parts, S::Capsule, {0.1f, -0.025f, 0.04f}, {0.13f, 0.12f, 0.09f}, R::Primary, {90, 0, 0}, false,
+        Pair(parts, S::Capsule, {0.1f, -0.025f, 0.04f}, {0.13f, 0.24f, 0.09f}, R::Primary, {90, 0, 0}, false,
              true);
         Pair(parts, S::Box, {0.1f, -0.07f, 0.04f}, {0.13f, 0.02f, 0.25f}, R::Dark, {}, false, true);
         Pair(parts, S::Sphere, {0.1f, 0.02f, 0.12f}, glm::vec3(0.03f), R::Accent, {}, false, true);
@@ -366,7 +366,7 @@ StyleParts PieceShapes::Accessory(AccessoryStyle style) {
         parts.push_back(P(S::Sphere, {0, -0.02f, -0.025f}, glm::vec3(0.05f), R::Primary));
         break;
     case AccessoryStyle::Glasses:
-        Pair(parts, S::Cylinder, {0.065f, 0.3f, -0.005f}, {0.085f, 0.008f, 0.085f}, R::Dark, {90, 0, 0});
+        Pair(parts, S::Cylinder, {0.065f, 0.3f, -0.005f}, {0.085f, 0.016f, 0.085f}, R::Dark, {90, 0, 0});
         parts.push_back(P(S::Box, {0, 0.31f, -0.005f}, {0.05f, 0.012f, 0.012f}, R::Accent));
         Pair(parts, S::Box, {0.14f, 0.31f, -0.09f}, {0.01f, 0.012f, 0.17f}, R::Accent);
         break;
@@ -380,16 +380,16 @@ StyleParts PieceShapes::Accessory(AccessoryStyle style) {
         parts.push_back(P(S::Box, {0.25f, -0.36f, -0.18f}, {0.085f, 0.04f, 0.222f}, R::Accent));
         break;
     case AccessoryStyle::Scarf:
-        parts.push_back(P(S::Cylinder, {0, 0.09f, -0.17f}, {0.3f, 0.05f, 0.29f}));
+        parts.push_back(P(S::Cylinder, {0, 0.09f, -0.17f}, {0.3f, 0.1f, 0.29f}));
         parts.push_back(P(S::Box, {0.07f, -0.07f, -0.02f}, {0.075f, 0.28f, 0.02f}));
         parts.push_back(P(S::Box, {0.07f, -0.2f, -0.015f}, {0.077f, 0.03f, 0.022f}, R::Accent));
         break;
     case AccessoryStyle::Medal:
         Pair(parts, S::Box, {0.04f, 0.02f, -0.03f}, {0.025f, 0.16f, 0.01f}, R::Secondary, {0, 0, 20});
-        parts.push_back(P(S::Cylinder, {0, -0.08f, -0.02f}, {0.09f, 0.01f, 0.09f}, R::Gold, {90, 0, 0}));
+        parts.push_back(P(S::Cylinder, {0, -0.08f, -0.02f}, {0.09f, 0.02f, 0.09f}, R::Gold, {90, 0, 0}));
         break;
     case AccessoryStyle::Headphones:
-        Pair(parts, S::Cylinder, {0.185f, 0.29f, -0.18f}, {0.12f, 0.03f, 0.12f}, R::Primary, {0, 0, 90});
+        Pair(parts, S::Cylinder, {0.185f, 0.29f, -0.18f}, {0.12f, 0.06f, 0.12f}, R::Primary, {0, 0, 90});
         parts.push_back(P(S::Box, {0, 0.48f, -0.18f}, {0.3f, 0.03f, 0.05f}, R::Dark));
         Pair(parts, S::Box, {0.175f, 0.4f, -0.18f}, {0.03f, 0.16f, 0.05f}, R::Dark, {0, 0, -20});
         break;
@@ -402,17 +402,17 @@ StyleParts PieceShapes::Accessory(AccessoryStyle style) {
         parts.push_back(P(S::Box, {0, -0.1f, -0.025f}, {0.061f, 0.02f, 0.012f}, R::Accent));
         break;
     case AccessoryStyle::Balloon:
-        parts.push_back(P(S::Cylinder, {0.3f, 0.02f, -0.14f}, {0.01f, 0.5f, 0.01f}, R::Light));
+        parts.push_back(P(S::Cylinder, {0.3f, 0.02f, -0.14f}, {0.01f, 1.0f, 0.01f}, R::Light));
         parts.push_back(P(S::Sphere, {0.32f, 0.66f, -0.12f}, {0.3f, 0.36f, 0.3f}, R::Secondary));
         break;
     case AccessoryStyle::Shield:
-        parts.push_back(P(S::Cylinder, {-0.34f, -0.35f, -0.18f}, {0.46f, 0.02f, 0.46f}, R::Primary,
+        parts.push_back(P(S::Cylinder, {-0.34f, -0.35f, -0.18f}, {0.46f, 0.04f, 0.46f}, R::Primary,
                           {0, 0, 90}, Limb::RightArm));
         parts.push_back(P(S::Sphere, {-0.36f, -0.35f, -0.18f}, glm::vec3(0.1f), R::Gold, {}, Limb::RightArm));
         break;
     case AccessoryStyle::Umbrella:
         parts.push_back(
-            P(S::Cylinder, {0.3f, -0.1f, -0.15f}, {0.02f, 0.46f, 0.02f}, R::Dark, {}, Limb::LeftArm));
+            P(S::Cylinder, {0.3f, -0.1f, -0.15f}, {0.02f, 0.92f, 0.02f}, R::Dark, {}, Limb::LeftArm));
         parts.push_back(
             P(S::Cone, {0.3f, 0.45f, -0.15f}, {0.85f, 0.25f, 0.85f}, R::Secondary, {}, Limb::LeftArm));
         break;
@@ -420,7 +420,7 @@ StyleParts PieceShapes::Accessory(AccessoryStyle style) {
         parts.push_back(
             P(S::Sphere, {0.3f, -0.62f, -0.12f}, {0.22f, 0.18f, 0.22f}, R::Secondary, {}, Limb::LeftArm));
         parts.push_back(
-            P(S::Cylinder, {0.3f, -0.5f, -0.12f}, {0.03f, 0.03f, 0.03f}, R::Dark, {}, Limb::LeftArm));
+            P(S::Cylinder, {0.3f, -0.5f, -0.12f}, {0.03f, 0.06f, 0.03f}, R::Dark, {}, Limb::LeftArm));
         parts.push_back(P(S::Box, {0.3f, -0.62f, -0.01f}, {0.08f, 0.03f, 0.01f}, R::Dark, {}, Limb::LeftArm));
         break;
     case AccessoryStyle::count:
@@ -436,16 +436,21 @@ StyleParts PieceShapes::Phone() {
 
 StyleParts PieceShapes::Handbag() {
     return {P(S::Box, {0, 0, 0}, {0.22f, 0.16f, 0.08f}, R::Primary),
-            P(S::Cylinder, {0, 0.11f, 0}, {0.12f, 0.01f, 0.02f}, R::Dark, {90, 0, 0}),
+            P(S::Cylinder, {0, 0.11f, 0}, {0.12f, 0.02f, 0.02f}, R::Dark, {90, 0, 0}),
             P(S::Box, {0, 0.02f, 0.042f}, {0.05f, 0.03f, 0.01f}, R::Gold)};
 }
 
 StyleParts PieceShapes::Trophy() {
     return {P(S::Box, {0, -0.12f, 0}, {0.14f, 0.05f, 0.14f}, R::Dark),
-            P(S::Cylinder, {0, -0.05f, 0}, {0.04f, 0.05f, 0.04f}, R::Primary),
+            P(S::Cylinder, {0, -0.05f, 0}, {0.04f, 0.1f, 0.04f}, R::Primary),
             P(S::Cone, {0, 0.07f, 0}, {0.2f, 0.18f, 0.2f}, R::Primary, {180, 0, 0}),
-            P(S::Cylinder, {0.1f, 0.09f, 0}, {0.06f, 0.01f, 0.06f}, R::Primary, {0, 0, 90}),
-            P(S::Cylinder, {-0.1f, 0.09f, 0}, {0.06f, 0.01f, 0.06f}, R::Primary, {0, 0, 90})};
+            P(S::Cylinder, {0.1f, 0.09f, 0}, {0.06f, 0.02f, 0.06f}, R::Primary, {0, 0, 90}),
+            P(S::Cylinder, {-0.1f, 0.09f, 0}, {0.06f, 0.02f, 0.06f}, R::Primary, {0, 0, 90})};
+}
+
+StyleParts PieceShapes::Arrow() {
+    return {P(S::Box, {0, 0.02f, -0.25f}, {0.28f, 0.04f, 0.6f}, R::Primary),
+            P(S::Cone, {0, 0.02f, 0.3f}, {0.7f, 0.5f, 0.04f}, R::Primary, {90, 0, 0})};
 }
 
 } // namespace frontend

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] static StyleParts Phone();
     [[nodiscard]] static StyleParts Handbag();
     [[nodiscard]] static StyleParts Trophy();
+    [[nodiscard]] static StyleParts Arrow();
 };
 
 } // namespace frontend

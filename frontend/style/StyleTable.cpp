@@ -4,6 +4,9 @@
 #include "frontend/style/PieceShapes.h"
 #include "frontend/style/ThemeLooks.h"
 
+#include <cctype>
+#include <string>
+
 namespace frontend {
 namespace {
 
@@ -16,25 +19,41 @@ Palette PropPalette(glm::vec3 materialColor, glm::vec3 fallback) {
     return {main, main * 0.7f, glm::vec3(0.95f, 0.95f, 0.95f)};
 }
 
+std::string Lowered(std::string_view name) {
+    std::string lower;
+    for (const char c : name) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
 std::optional<PieceStyle> NamedModel(std::string_view name, glm::vec3 materialColor) {
-    if (name == "Default_Tee") {
+    std::string key = Lowered(name);
+    if (key.starts_with("prop/")) {
+        key.erase(0, 5);
+    }
+    if (key == "default_tee") {
         return PieceStyle{PieceShapes::Clothes(ClothesStyle::Tee),
                           PropPalette(materialColor, {0.92f, 0.92f, 0.9f}), PieceSlot::Clothes};
     }
-    if (name == "Default_Jeans") {
+    if (key == "default_jeans") {
         return PieceStyle{PieceShapes::Bottoms(BottomsStyle::Trousers),
                           PropPalette(materialColor, {0.2f, 0.3f, 0.55f}), PieceSlot::Bottoms};
     }
-    if (name == "Prop_Phone") {
+    if (key == "prop_phone" || key == "phone") {
         return PieceStyle{PieceShapes::Phone(), PropPalette(materialColor, {0.1f, 0.1f, 0.12f}),
                           std::nullopt};
     }
-    if (name == "Prop_Handbag") {
+    if (key == "prop_handbag" || key == "handbag") {
         return PieceStyle{PieceShapes::Handbag(), PropPalette(materialColor, {0.6f, 0.2f, 0.3f}),
                           std::nullopt};
     }
-    if (name == "Trophy") {
+    if (key == "trophy") {
         return PieceStyle{PieceShapes::Trophy(), PropPalette(materialColor, {1.0f, 0.82f, 0.2f}),
+                          std::nullopt};
+    }
+    if (key == "arrow") {
+        return PieceStyle{PieceShapes::Arrow(), PropPalette(materialColor, {1.0f, 0.85f, 0.1f}),
                           std::nullopt};
     }
     return std::nullopt;

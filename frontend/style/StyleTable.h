@@ -5,6 +5,8 @@
 //   "Default_Tee", "Default_Jeans"   the garments worn before any piece
 //   "Prop_Phone", "Prop_Handbag"     held in the hand
 //   "Trophy"                         held by the winner
+//   "Arrow"                          a flat arrow on the ground, pointing +Z
+// (names of props match in any case, with or without a "prop/" prefix)
 // Props and default garments take their main colour from the material when it has one (not
 // white); themed pieces always wear their theme's palette, so every theme looks its own.
 

@@ -1,0 +1,142 @@
+#include "engine/input/Input.h"
+
+#include "FrontendFixture.h"
+#include "frontend/FramePacer.h"
+#include "frontend/input/GamepadHaptics.h"
+#include "frontend/input/GamepadStick.h"
+#include "frontend/input/InputRouter.h"
+#include "frontend/input/KeyboardStick.h"
+
+using frontend::InputRouter;
+using frontend::KeyboardStick;
+
+namespace {
+
+struct KeyCase {
+    std::vector<SDL_Scancode> held;
+    glm::vec2 axes;
+};
+
+class KeysHeld : public ::testing::TestWithParam<KeyCase> {};
+
+constexpr float diagonal = 0.70710678f;
+
+} // namespace
+
+TEST_P(KeysHeld, GiveStickValues) {
+    KeyboardStick keys;
+    for (const SDL_Scancode key : GetParam().held) {
+        EXPECT_TRUE(keys.Set(key, true));
+    }
+    EXPECT_NEAR(keys.Axes().x, GetParam().axes.x, 1e-5f);
+    EXPECT_NEAR(keys.Axes().y, GetParam().axes.y, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeysHeld,
+                         ::testing::Values(KeyCase{{}, {0, 0}}, KeyCase{{SDL_SCANCODE_W}, {0, 1}},
+                                           KeyCase{{SDL_SCANCODE_DOWN}, {0, -1}},
+                                           KeyCase{{SDL_SCANCODE_A, SDL_SCANCODE_UP}, {-diagonal, diagonal}},
+                                           KeyCase{{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, {0, 0}},
+                                           KeyCase{{SDL_SCANCODE_D, SDL_SCANCODE_RIGHT}, {1, 0}}));
+
+TEST(KeyboardStick, ADirectionHeldOnTwoKeysStaysUntilBothAreUp) {
+    KeyboardStick keys;
+    keys.Set(SDL_SCANCODE_W, true);
+    keys.Set(SDL_SCANCODE_UP, true);
+    keys.Set(SDL_SCANCODE_W, false);
+    EXPECT_EQ(keys.Axes(), glm::vec2(0, 1));
+    keys.Set(SDL_SCANCODE_UP, false);
+    keys.Set(SDL_SCANCODE_UP, false); // a stray release does not go negative
+    EXPECT_EQ(keys.Axes(), glm::vec2(0, 0));
+    EXPECT_FALSE(keys.Set(SDL_SCANCODE_SPACE, true));
+}
+
+TEST(GamepadStick, HasARoundDeadZoneYUpAndReachesOne) {
+    EXPECT_EQ(frontend::GamepadStick::FromAxes(4000, -4000), glm::vec2(0.0f));
+    EXPECT_NEAR(frontend::GamepadStick::FromAxes(0, -32768).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(frontend::GamepadStick::FromAxes(32767, 0).x, 1.0f, 1e-5f);
+    const glm::vec2 half = frontend::GamepadStick::FromAxes(0, 19660); // 0.6 down
+    EXPECT_NEAR(half.y, -0.5f, 1e-3f);
+}
+
+TEST(GamepadHaptics, EveryPresetRumblesBriefly) {
+    for (int preset = 0; preset <= static_cast<int>(engine::HapticPreset::SoftImpact); ++preset) {
+        const auto rumble = frontend::GamepadHaptics::RumbleFor(static_cast<engine::HapticPreset>(preset));
+        EXPECT_GT(rumble.lowFrequency + rumble.highFrequency, 0.0f);
+        EXPECT_GT(rumble.milliseconds, 0);
+        EXPECT_LE(rumble.milliseconds, 100);
+    }
+}
+
+TEST(FramePacer, KeepsTheBeatAndStartsAfreshAfterAStall) {
+    using namespace std::chrono;
+    const auto start = frontend::FramePacer::Clock::time_point{};
+    const auto period = duration_cast<frontend::FramePacer::Clock::duration>(milliseconds(16));
+    EXPECT_EQ(frontend::FramePacer::NextDeadline(start, start + milliseconds(5), period), start + period);
+    EXPECT_EQ(frontend::FramePacer::NextDeadline(start, start + milliseconds(20), period), start + period);
+    EXPECT_EQ(frontend::FramePacer::NextDeadline(start, start + milliseconds(200), period),
+              start + milliseconds(200));
+    EXPECT_EQ(frontend::FramePacer::RateFor(30), 30);
+    EXPECT_EQ(frontend::FramePacer::RateFor(-1), 60);
+}
+
+class InputRouterTest : public frontendtest::FrontendFixture {
+protected:
+    InputRouter router{engine};
+    int clicks = 0;
+    // Screen points are y down: the button at canvas (640, 360) is at screen (640, 360) too.
+    glm::vec2 onButton{640, 360};
+    glm::vec2 offButton{100, 100};
+};
+
+TEST_F(InputRouterTest, APressAndReleaseOnAButtonClicksItOnce) {
+    MakeButton(MakeCanvas("Hud"), "StartButton", {640, 360}, {200, 80}, clicks);
+    router.PointerDown(engine::input::kMouseFinger, onButton);
+    EXPECT_EQ(clicks, 0);
+    router.PointerUp(engine::input::kMouseFinger, onButton + glm::vec2(20, 0));
+    EXPECT_EQ(clicks, 1);
+    router.PointerDown(3, onButton);
+    router.PointerUp(3, offButton); // slid off before lifting: no press
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputRouterTest, PointersBecomeTouchesOfTheInputModule) {
+    auto& input = engine.Module<engine::input::Input>();
+    router.PointerDown(engine::input::kMouseFinger, {10, 20});
+    router.PointerDown(0, {30, 40});
+    ASSERT_EQ(input.touchCount(), 2);
+    router.PointerMove(0, {35, 40});
+    EXPECT_EQ(input.FindTouch(0)->position, glm::vec2(35, 40));
+    router.CancelAll();
+    engine.Step(1.0f / 60);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(InputRouterTest, TheStickComesFromTheKeysBeforeTheGamepad) {
+    auto& input = engine.Module<engine::input::Input>();
+    router.UpdateStick({0.5f, 0});
+    EXPECT_EQ(input.stick(), glm::vec2(0.5f, 0));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_S;
+    router.Handle(key, {1280, 720});
+    router.UpdateStick({0.5f, 0});
+    EXPECT_EQ(input.stick(), glm::vec2(0, -1));
+}
+
+TEST_F(InputRouterTest, EscapePressesTheTopmostBackOrCloseButton) {
+    int feedback = 0;
+    int closes = 0;
+    engine::GameObject& hud = MakeCanvas("Hud");
+    MakeButton(hud, "FeedbackButton", {100, 100}, {50, 50}, feedback);
+    EXPECT_FALSE(router.Back());
+    MakeButton(MakeCanvas("Popup", 5), "Button_Close", {640, 360}, {50, 50}, closes);
+    MakeButton(hud, "BackButton", {300, 100}, {50, 50}, clicks);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    router.Handle(escape, {1280, 720});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks + feedback, 0);
+}

@@ -1,0 +1,60 @@
+#include "frontend/ui/UiCollector.h"
+
+#include "FrontendFixture.h"
+#include "engine/ui/Text.h"
+
+using frontend::UiCollector;
+using frontend::UiFrame;
+
+namespace {
+
+class UiCollectorTest : public frontendtest::FrontendFixture {};
+
+} // namespace
+
+TEST_F(UiCollectorTest, ScreenCanvasesDrawBottomFirstAndParentsUnderChildren) {
+    engine::GameObject& top = MakeCanvas("Top", 10);
+    engine::GameObject& bottom = MakeCanvas("Bottom", 0);
+    MakeImage(top, "Popup", {640, 360}, {200, 100}).sprite = "ui/popup";
+    engine::ui::Image& panel = MakeImage(bottom, "Panel", {100, 100}, {50, 50});
+    auto& label = panel.gameObject().AddComponent<engine::ui::Text>();
+    label.text = "Hello";
+    const UiFrame frame = UiCollector::Collect(engine);
+    ASSERT_EQ(frame.screenLayers.size(), 2u);
+    ASSERT_EQ(frame.screenLayers[0].elements.size(), 2u); // "Bottom" first: its image, then its text
+    EXPECT_FALSE(frame.screenLayers[0].elements[0].isText);
+    EXPECT_TRUE(frame.screenLayers[0].elements[1].isText);
+    EXPECT_EQ(frame.screenLayers[0].elements[1].label.text, "Hello");
+    EXPECT_EQ(frame.screenLayers[1].elements[0].image.sprite, "ui/popup");
+}
+
+TEST_F(UiCollectorTest, HiddenEmptyAndClearElementsAreSkipped) {
+    engine::GameObject& canvas = MakeCanvas("Canvas");
+    MakeImage(canvas, "Off", {10, 10}, {5, 5}).SetEnabled(false);
+    MakeImage(canvas, "Inactive", {10, 10}, {5, 5}).gameObject().SetActive(false);
+    MakeImage(canvas, "Clear", {10, 10}, {5, 5}).color.a = 0.0f;
+    auto& empty = MakeImage(canvas, "Empty bar", {10, 10}, {5, 5});
+    empty.fillMethod = engine::ui::FillMethod::Horizontal;
+    empty.SetFillAmount(0.0f);
+    MakeImage(canvas, "Shown", {10, 10}, {5, 5});
+    const UiFrame frame = UiCollector::Collect(engine);
+    ASSERT_EQ(frame.screenLayers.size(), 1u);
+    EXPECT_EQ(frame.screenLayers[0].elements.size(), 1u);
+}
+
+TEST_F(UiCollectorTest, ScreenCanvasesScaleToTheScreenAndWorldCanvasesFollowTheirTransform) {
+    auto& screen = engine.Module<engine::ui::Screen>();
+    screen.width = 2560;
+    screen.height = 1440;
+    MakeImage(MakeCanvas("Hud"), "Icon", {10, 10}, {5, 5});
+    engine::GameObject& tag = MakeCanvas("NameTag");
+    tag.GetComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::WorldSpace;
+    tag.transform.localPosition = {1, 2, 3};
+    MakeImage(tag, "Flag", {0, 0}, {40, 20});
+    const UiFrame frame = UiCollector::Collect(engine);
+    ASSERT_EQ(frame.screenLayers.size(), 1u);
+    EXPECT_FLOAT_EQ(frame.screenLayers[0].pixelsPerUnit, 2.0f);
+    ASSERT_EQ(frame.worldLayers.size(), 1u);
+    EXPECT_TRUE(frame.worldLayers[0].worldSpace);
+    EXPECT_EQ(glm::vec3(frame.worldLayers[0].canvasToWorld[3]), glm::vec3(1, 2, 3));
+}
