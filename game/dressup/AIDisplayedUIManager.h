@@ -1,6 +1,7 @@
 #pragma once
-// The small world-space display over an opponent's head. The round fills in the name and the
-// flag; the podium's comment bubble and the road rank's position tag join with those features.
+// The small world-space display over an opponent-template character's head: its name and flag
+// (filled by the round), the speech bubble with the player's rating comment (podium) and the
+// rank tag (podium and road rank). All of it is scene data wired by the character template.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -13,4 +14,8 @@ public:
     engine::Handle<engine::GameObject> nameAndFlagContainer; // shown once the character is named
     engine::Handle<engine::ui::Text> nameText;
     engine::Handle<engine::ui::Image> flagImage;
+    engine::Handle<engine::GameObject> commentBoxContainer; // shown while the rating comment is displayed
+    engine::Handle<engine::ui::Text> commentBoxText;
+    engine::Handle<engine::GameObject> positionTagBG; // the rank tag, shown on the road rank
+    engine::Handle<engine::ui::Text> positionTagText; // the rank number
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/AIDisplayedUIManager.h"
+#include "game/dressup/AIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/shell/ShellSceneParts.h"
 
@@ -60,14 +61,33 @@ std::vector<DressTheme> AddCatalogue(engine::GameObject& root, const CharacterDa
     return catalogue;
 }
 
-void AddNameTag(engine::GameObject& root, const engine::JsonField& layout, AIDisplayedUIManager& display) {
-    engine::Engine& engine = root.GetEngine();
-    engine::GameObject& tag = engine.CreateGameObject("NameAndFlag", &root.transform);
-    tag.transform.localPosition = {0.0f, layout.Get("height").Float(), 0.0f};
-    tag.transform.localScale = glm::vec3(layout.Get("scale").Float());
-    auto& canvas = tag.AddComponent<engine::ui::Canvas>();
+// A hidden world-space panel over the character's head.
+engine::GameObject& AddHeadPanel(engine::GameObject& root, const std::string& name,
+                                 const engine::JsonField& layout) {
+    engine::GameObject& panel = root.GetEngine().CreateGameObject(name, &root.transform);
+    panel.transform.localPosition = {0.0f, layout.Get("height").Float(), 0.0f};
+    panel.transform.localScale = glm::vec3(layout.Get("scale").Float());
+    auto& canvas = panel.AddComponent<engine::ui::Canvas>();
     canvas.renderMode = engine::ui::RenderMode::WorldSpace;
-    tag.AddComponent<engine::ui::RectTransform>().sizeDelta = layout.Get("sizeDelta").Vec2();
+    panel.AddComponent<engine::ui::RectTransform>().sizeDelta = layout.Get("sizeDelta").Vec2();
+    panel.SetActive(false);
+    return panel;
+}
+
+// A panel with a background picture and a label: the comment bubble, the rank tag.
+engine::ui::Text& AddLabelledPanel(engine::GameObject& root, const std::string& name,
+                                   const engine::JsonField& layout,
+                                   engine::Handle<engine::GameObject>& panelField) {
+    engine::GameObject& panel = AddHeadPanel(root, name, layout);
+    engine::ui::Image& background = shell::AddImage(panel, "Background", layout.Get("background"));
+    background.sprite = layout.Get("background").String("sprite", "");
+    background.raycastTarget = false;
+    panelField = &panel;
+    return shell::AddText(panel, "Text", layout.Get("text"));
+}
+
+void AddNameTag(engine::GameObject& root, const engine::JsonField& layout, AIDisplayedUIManager& display) {
+    engine::GameObject& tag = AddHeadPanel(root, "NameAndFlag", layout);
 
     engine::ui::Image& flag = shell::AddImage(tag, "Flag", layout.Get("flag"));
     flag.raycastTarget = false;
@@ -77,7 +97,6 @@ void AddNameTag(engine::GameObject& root, const engine::JsonField& layout, AIDis
     display.nameAndFlagContainer = &tag;
     display.flagImage = &flag;
     display.nameText = &name;
-    tag.SetActive(false);
 }
 
 } // namespace
@@ -111,7 +130,7 @@ engine::Prefab CharacterBuilder::OpponentPrefab(std::shared_ptr<const GameplayCo
         content->characters.opponentName, [content](engine::GameObject& root) {
             const CharacterData& data = content->characters;
             root.layer = engine::Physics::NameToLayer(data.opponentLayer);
-            Build(root, data);
+            DressUpManager& outfit = Build(root, data);
             auto& body = root.AddComponent<engine::CapsuleCollider>();
             body.radius = data.bodyRadius;
             body.height = data.bodyHeight;
@@ -119,7 +138,15 @@ engine::Prefab CharacterBuilder::OpponentPrefab(std::shared_ptr<const GameplayCo
             auto& agent = root.AddComponent<engine::nav::NavAgent>();
             agent.maxSpeed = data.opponentMaxSpeed;
             agent.animator = &root.AddComponent<engine::Animator>();
+            auto& ai = root.AddComponent<AIManager>();
+            ai.aiDestinationSetter = &agent;
+            ai.dressUpManager = &outfit;
             auto& display = root.AddComponent<AIDisplayedUIManager>();
-            AddNameTag(root, content->charactersDocument.Root().Get("opponent").Get("nameTag"), display);
+            const engine::JsonField layout = content->charactersDocument.Root().Get("opponent");
+            AddNameTag(root, layout.Get("nameTag"), display);
+            display.commentBoxText =
+                &AddLabelledPanel(root, "CommentBox", layout.Get("commentBox"), display.commentBoxContainer);
+            display.positionTagText =
+                &AddLabelledPanel(root, "PositionTag", layout.Get("positionTag"), display.positionTagBG);
         }};
 }

@@ -189,7 +189,9 @@ void LoadCharacters(const engine::JsonField& root, CharacterData& data) {
     data.opponentName = opponent.Get("name").String();
     data.opponentLayer = opponent.Get("layer").String();
     data.opponentMaxSpeed = Positive(opponent.Get("agent").Get("maxSpeed"));
-    (void)opponent.Get("nameTag"); // read while building; required here so a missing one fails early
+    for (const char* panel : {"nameTag", "commentBox", "positionTag"}) {
+        (void)opponent.Get(panel); // read while building; required here so a missing one fails early
+    }
 }
 
 } // namespace
