@@ -14,8 +14,10 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplayUiBuilder.h"
+#include "game/round/HudPanelsBuilder.h"
 #include "game/round/PlayerMovementBuilder.h"
 #include "game/round/ThirdPersonCamera.h"
+#include "game/round/UIManager.h"
 #include "game/shell/ShellSceneParts.h"
 
 #include <memory>
@@ -105,10 +107,11 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     timer.SetActive(false);
     handler.timeManagerObject = &timer;
 
-    GameplayUiBuilder::BuildHud(engine, *content, handler);
+    UIManager& hud = GameplayUiBuilder::BuildHud(engine, *content, handler);
     GameplayUiBuilder::BuildWheel(engine, *content, handler);
     GameplayUiBuilder::BuildInstructions(engine, *content);
     PlayerMovementBuilder::Build(engine, handler);
+    HudPanelsBuilder::Build(engine, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
     SetUpNavigation(engine, content->navigation);
 }

@@ -1,0 +1,160 @@
+#include "game/round/HudPanelsBuilder.h"
+
+#include "engine/Engine.h"
+#include "engine/JsonField.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/round/GameplayHandler.h"
+#include "game/round/PlayerManager.h"
+#include "game/round/TimeManager.h"
+#include "game/round/UIManager.h"
+#include "game/shell/ShellSceneParts.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name,
+                              const engine::JsonField& data) {
+    engine::ui::Image& image = shell::AddImage(parent, name, data);
+    image.sprite = data.String("sprite", "");
+    return image;
+}
+
+// A picture with a button and a label; `text` replaces the data's own "text".
+engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
+                              const engine::JsonField& data, std::function<void()> onClick,
+                              const std::string& text = {}) {
+    engine::GameObject& object = AddPicture(parent, name, data).gameObject();
+    auto& button = object.AddComponent<engine::ui::Button>();
+    button.onClick.Subscribe(std::move(onClick));
+    const std::string label = text.empty() ? data.String("text", "") : text;
+    if (!label.empty()) {
+        engine::GameObject& labelObject = parent.GetEngine().CreateGameObject("Label", &object.transform);
+        labelObject.AddComponent<engine::ui::RectTransform>().Stretch();
+        auto& labelText = labelObject.AddComponent<engine::ui::Text>();
+        labelText.text = label;
+        labelText.fontSize = data.Int("fontSize", labelText.fontSize);
+        labelText.alignment = engine::ui::TextAnchor::MiddleCenter;
+        labelText.bold = true;
+        if (const auto color = data.Find("textColor")) {
+            labelText.color = color->Vec4();
+        }
+        labelText.raycastTarget = false;
+    }
+    return button;
+}
+
+// Binds a button to an operation, safe once the scene is gone.
+template <class T> std::function<void()> Call(T& target, void (T::*operation)()) {
+    engine::Handle<T> handle(&target);
+    return [handle, operation] {
+        if (T* live = handle.Get()) {
+            (live->*operation)();
+        }
+    };
+}
+
+struct Popup {
+    engine::GameObject& backdrop; // the popup as a whole: shown and hidden
+    engine::GameObject& window;   // where its controls go
+};
+
+// A full-screen backdrop with a window, a title and a message, hidden.
+Popup AddPopup(engine::GameObject& canvas, const std::string& name, const engine::JsonField& layout,
+               const engine::JsonField& words) {
+    engine::GameObject& backdrop = shell::AddImage(canvas, name, layout.Get("backdrop")).gameObject();
+    engine::GameObject& window = AddPicture(backdrop, "Window", layout.Get("window")).gameObject();
+    shell::AddText(window, "Title", layout.Get("title")).text = words.Get("title").String();
+    shell::AddText(window, "Message", layout.Get("message")).text = words.Get("message").String();
+    backdrop.SetActive(false);
+    return {backdrop, window};
+}
+
+void AddTimer(const engine::JsonField& data, UIManager& hud, GameplayHandler& handler) {
+    engine::GameObject* timerObject = handler.timeManagerObject.Get();
+    engine::GameObject* panel = hud.consistantPanel.Get();
+    if (!timerObject || !panel) {
+        data.Fail("the round has no timer object or no always-visible HUD panel to put the timer on");
+    }
+    const engine::JsonField seconds = data.Get("startingSeconds");
+    if (seconds.Float() <= 0.0f) {
+        seconds.Fail("the round's starting time must be more than 0 seconds");
+    }
+    auto& timer = timerObject->AddComponent<TimeManager>();
+    timer.timeRemaining = seconds.Float();
+    timer.timeText = &shell::AddText(*panel, "TimeText", data.Get("text"));
+    handler.timeManager = &timer;
+}
+
+void AddTickets(const engine::JsonField& data, engine::GameObject& playerUI, GameplayHandler& handler) {
+    AddPicture(playerUI, "TicketIcon", data.Get("icon")).raycastTarget = false;
+    engine::ui::Text& text = shell::AddText(playerUI, "TicketsText", data.Get("text"));
+    engine::GameObject* player = handler.playerObject.Get();
+    if (PlayerManager* manager = player ? player->GetComponent<PlayerManager>() : nullptr) {
+        manager->ticketsText = &text;
+        manager->RefreshTicketsUI();
+    }
+}
+
+void AddMoreTicketsPanel(const engine::JsonField& root, engine::GameObject& canvas, UIManager& hud,
+                         GameplayHandler& handler) {
+    const engine::JsonField layout = root.Get("popup");
+    const engine::JsonField words = root.Get("moreTicketsPanel");
+    const Popup popup = AddPopup(canvas, "MoreTicketsPanel", layout, words);
+    AddButton(popup.window, "YesButton", layout.Get("yesButton"),
+              Call(handler, &GameplayHandler::OnYes_MoreTickets), words.Get("yes").String());
+    AddButton(popup.window, "NoButton", layout.Get("noButton"),
+              Call(handler, &GameplayHandler::OnNO_MoreTickets));
+    hud.moreTickesPanel = &popup.backdrop;
+}
+
+void AddTimeOverPanel(const engine::JsonField& root, engine::GameObject& canvas, UIManager& hud) {
+    const engine::JsonField layout = root.Get("popup");
+    const engine::JsonField words = root.Get("timeOverPanel");
+    const Popup popup = AddPopup(canvas, "TimeOverPanel", layout, words);
+    engine::ui::Image& frame = shell::AddImage(popup.window, "BarFrame", words.Get("barFrame"));
+    hud.timeOverFillImage = &shell::AddFillBar(frame.gameObject(), "BarFill", words.Get("barFill"));
+    AddButton(popup.window, "YesButton", layout.Get("yesButton"), Call(hud, &UIManager::OnClickTime_Yes),
+              words.Get("yes").String());
+    AddButton(popup.window, "NoButton", layout.Get("noButton"), Call(hud, &UIManager::OnClickTime_NoThanks));
+    hud.timeOverPanel = &popup.backdrop;
+}
+
+void AddLoadingAdsPanel(const engine::JsonField& data, engine::GameObject& canvas, UIManager& hud) {
+    engine::GameObject& panel = shell::AddImage(canvas, "LoadingAdsPanel", data.Get("backdrop")).gameObject();
+    shell::AddText(panel, "Message", data.Get("text"));
+    engine::ui::Image& frame = shell::AddImage(panel, "BarFrame", data.Get("barFrame"));
+    hud.adFill = &shell::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
+    panel.SetActive(false);
+    hud.loadingAdsPanel = &panel;
+}
+
+} // namespace
+
+void HudPanelsBuilder::Build(engine::Engine& engine, UIManager& hud, GameplayHandler& handler) {
+    const engine::JsonDocument document = engine::JsonDocument::Load(shell::ContentFile(engine, contentFile));
+    const engine::JsonField root = document.Root();
+    engine::GameObject& canvas = hud.gameObject();
+    engine::GameObject* playerUI = hud.playerUI.Get();
+    if (!playerUI) {
+        root.Fail("the HUD has no player panel to put the buttons on");
+    }
+
+    AddTimer(root.Get("timer"), hud, handler);
+    AddTickets(root.Get("tickets"), *playerUI, handler);
+    AddButton(*playerUI, "RestartButton", root.Get("restartButton"),
+              Call(hud, &UIManager::OnClickRestartButton));
+    AddButton(*playerUI, "HomeButton", root.Get("homeButton"), Call(hud, &UIManager::OnClick_HomeButton));
+    engine::ui::Button& moreTickets = AddButton(*playerUI, "MoreTicketsButton", root.Get("moreTicketsButton"),
+                                                Call(hud, &UIManager::OnClick_MoreTickets));
+    moreTickets.gameObject().SetActive(false);
+    hud.moreTickectsButton = &moreTickets.gameObject();
+
+    AddMoreTicketsPanel(root, canvas, hud, handler);
+    AddTimeOverPanel(root, canvas, hud);
+    AddLoadingAdsPanel(root.Get("loadingAdsPanel"), canvas, hud);
+}
