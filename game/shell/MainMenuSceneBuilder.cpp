@@ -1,9 +1,222 @@
 #include "game/shell/MainMenuSceneBuilder.h"
 
+#include "engine/Engine.h"
 #include "engine/JsonField.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/shell/MainMenuHandler.h"
 #include "game/shell/ShellSceneParts.h"
+
+#include <functional>
+
+namespace {
+
+using MenuAction = std::function<void(MainMenuHandler&)>;
+
+// A panel that fills its parent and draws nothing.
+engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& panel = parent.GetEngine().CreateGameObject(name, &parent.transform);
+    panel.AddComponent<engine::ui::RectTransform>().Stretch();
+    return panel;
+}
+
+engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name,
+                              const engine::JsonField& data) {
+    engine::ui::Image& image = shell::AddImage(parent, name, data);
+    image.sprite = data.String("sprite", "");
+    return image;
+}
+
+// Binds a button to an operation of the menu, safe once the scene is gone.
+std::function<void()> Call(MainMenuHandler& menu, MenuAction action) {
+    engine::Handle<MainMenuHandler> target(&menu);
+    return [target, action = std::move(action)] {
+        if (MainMenuHandler* live = target.Get()) {
+            action(*live);
+        }
+    };
+}
+
+void AddLabel(engine::GameObject& button, const engine::JsonField& look, int fontSize) {
+    auto& label = AddPanel(button, "Label").AddComponent<engine::ui::Text>();
+    label.text = look.Get("text").String();
+    label.fontSize = look.Int("fontSize", fontSize);
+    label.alignment = engine::ui::TextAnchor::MiddleCenter;
+    label.bold = true;
+    if (const auto color = look.Find("textColor")) {
+        label.color = color->Vec4();
+    }
+    label.raycastTarget = false;
+}
+
+// A picture laid out by `layout` that looks as `look` says ("sprite", "color", and a label
+// when it has "text"), pressing which runs `action` on the menu.
+engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
+                              const engine::JsonField& layout, const engine::JsonField& look,
+                              MainMenuHandler& menu, MenuAction action) {
+    engine::ui::Image& picture = AddPicture(parent, name, layout);
+    picture.sprite = look.String("sprite", picture.sprite);
+    if (const auto color = look.Find("color")) {
+        picture.color = color->Vec4();
+    }
+    auto& button = picture.gameObject().AddComponent<engine::ui::Button>();
+    button.onClick.Subscribe(Call(menu, std::move(action)));
+    if (look.Has("text")) {
+        AddLabel(picture.gameObject(), look, layout.Int("fontSize", 14));
+    }
+    return button;
+}
+
+engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
+                              const engine::JsonField& data, MainMenuHandler& menu, MenuAction action) {
+    return AddButton(parent, name, data, data, menu, std::move(action));
+}
+
+struct Badge {
+    engine::GameObject& object;
+    engine::ui::Text& value;
+};
+
+// A badge with an icon and a number.
+Badge AddBadge(engine::GameObject& parent, const std::string& name, const engine::JsonField& data) {
+    engine::GameObject& badge = AddPicture(parent, name, data).gameObject();
+    AddPicture(badge, "Icon", data.Get("icon")).raycastTarget = false;
+    return {badge, shell::AddText(badge, "Value", data.Get("label"))};
+}
+
+void BuildProgress(engine::GameObject& panel, const engine::JsonField& data, MainMenuHandler& menu) {
+    menu.stars_Text = &AddBadge(panel, "StarsBadge", data.Get("starsBadge")).value;
+    const engine::JsonField followersData = data.Get("followersBadge");
+    const Badge followers = AddBadge(panel, "FollowersBadge", followersData);
+    menu.popularity_Text = &followers.value;
+    AddButton(followers.object, MainMenuSceneBuilder::moreFollowersButtonName,
+              followersData.Get("moreButton"), menu,
+              [](MainMenuHandler& live) { live.OpenMoreFollowersPanel(); });
+}
+
+// One card per mode: its title, a row of level markers, its play button and, for a locked
+// mode, a cover that takes the presses meant for the card.
+ModeTransform BuildModeCard(engine::GameObject& panel, const engine::JsonField& card,
+                            const engine::JsonField& mode, int modeIndex, MainMenuHandler& menu) {
+    engine::ui::Image& background = AddPicture(panel, "Mode_" + std::to_string(modeIndex), card);
+    background.gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition =
+        mode.Get("anchoredPosition").Vec2();
+    engine::GameObject& object = background.gameObject();
+    shell::AddText(object, "Title", card.Get("title")).text = mode.Get("title").String();
+
+    ModeTransform markers;
+    const int levels = mode.Get("levels").Int();
+    const float spacing = card.Get("levelMarkerSpacing").Float();
+    for (int level = 0; level < levels; ++level) {
+        engine::ui::Image& marker =
+            AddPicture(object, "Level_" + std::to_string(level), card.Get("levelMarker"));
+        marker.raycastTarget = false;
+        marker.gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition = {
+            (static_cast<float>(level) - static_cast<float>(levels - 1) / 2.0f) * spacing,
+            card.Get("levelMarkerHeight").Float()};
+        markers.unlockedLevelsTransforms.emplace_back(&marker.gameObject().transform);
+    }
+    AddButton(object, MainMenuSceneBuilder::PlayButtonName(modeIndex), card.Get("playButton"), menu,
+              [modeIndex](MainMenuHandler& live) { live.OnClick_StartButton(modeIndex); });
+
+    const engine::JsonField lockedData = card.Get("lockedImage");
+    engine::GameObject& locked = AddPicture(object, "LockedImage", lockedData).gameObject();
+    shell::AddText(locked, "Label", lockedData.Get("label"));
+    locked.SetActive(mode.Get("locked").Bool());
+    markers.modeLockedImageGO = &locked;
+    return markers;
+}
+
+void BuildModes(engine::GameObject& panel, const engine::JsonField& data, MainMenuHandler& menu) {
+    const engine::JsonField card = data.Get("modeCard");
+    const auto modes = data.Get("modes").Array();
+    for (size_t index = 0; index < modes.size(); ++index) {
+        menu.modeTransforms.push_back(
+            BuildModeCard(panel, card, modes[index], static_cast<int>(index), menu));
+    }
+}
+
+void BuildMenuPanel(engine::GameObject& canvas, const engine::JsonField& data, MainMenuHandler& menu) {
+    engine::GameObject& panel = AddPicture(canvas, "MainMenuPanel", data.Get("background")).gameObject();
+    menu.mainMenuPanel = &panel;
+    shell::AddText(panel, "Title", data.Get("title"));
+    BuildProgress(panel, data, menu);
+    AddButton(panel, MainMenuSceneBuilder::settingsButtonName, data.Get("settingsButton"), menu,
+              [](MainMenuHandler& live) { live.OnClick_SettingsButton(); });
+    BuildModes(panel, data, menu);
+}
+
+// A hidden panel: a backdrop over the whole menu (so presses do not reach the menu below)
+// holding a popup; returns the popup.
+engine::GameObject& AddPopupPanel(engine::GameObject& canvas, const std::string& name,
+                                  const engine::JsonField& data,
+                                  engine::Handle<engine::GameObject>& panelField) {
+    engine::GameObject& backdrop = shell::AddImage(canvas, name, data.Get("backdrop")).gameObject();
+    backdrop.SetActive(false);
+    panelField = &backdrop;
+    return AddPicture(backdrop, "Popup", data.Get("popup")).gameObject();
+}
+
+// The two buttons of a toggle share one place; the "on" one shows while the channel plays.
+void AddToggle(engine::GameObject& popup, const engine::JsonField& data, const char* onName,
+               const char* offName, engine::Handle<engine::GameObject>& onField,
+               engine::Handle<engine::GameObject>& offField, MenuAction turnOff, MenuAction turnOn,
+               MainMenuHandler& menu) {
+    onField = &AddButton(popup, onName, data, data.Get("on"), menu, std::move(turnOff)).gameObject();
+    engine::GameObject& off =
+        AddButton(popup, offName, data, data.Get("off"), menu, std::move(turnOn)).gameObject();
+    off.SetActive(false);
+    offField = &off;
+}
+
+void BuildSettingsPanel(engine::GameObject& canvas, const engine::JsonField& data, MainMenuHandler& menu) {
+    engine::GameObject& popup = AddPopupPanel(canvas, "SettingsPanel", data, menu.settingsPanel);
+    shell::AddText(popup, "Title", data.Get("title"));
+    shell::AddText(popup, "MusicLabel", data.Get("musicLabel"));
+    AddToggle(
+        popup, data.Get("musicToggle"), MainMenuSceneBuilder::musicOnButtonName,
+        MainMenuSceneBuilder::musicOffButtonName, menu.musicOnButton, menu.musicOffButton,
+        [](MainMenuHandler& live) { live.MuteUnmute_Music(false); },
+        [](MainMenuHandler& live) { live.MuteUnmute_Music(true); }, menu);
+    shell::AddText(popup, "SfxLabel", data.Get("sfxLabel"));
+    AddToggle(
+        popup, data.Get("sfxToggle"), MainMenuSceneBuilder::sfxOnButtonName,
+        MainMenuSceneBuilder::sfxOffButtonName, menu.sfxOnButton, menu.sfxOffButton,
+        [](MainMenuHandler& live) { live.MuteUnmute_SFX(false); },
+        [](MainMenuHandler& live) { live.MuteUnmute_SFX(true); }, menu);
+    AddButton(popup, MainMenuSceneBuilder::policyButtonName, data.Get("policyButton"), menu,
+              [](MainMenuHandler& live) { live.Settings_PolicyBtn(); });
+    AddButton(popup, MainMenuSceneBuilder::settingsBackButtonName, data.Get("backButton"), menu,
+              [](MainMenuHandler& live) { live.OnBack_SettingsButton(); });
+}
+
+void BuildMoreFollowersPanel(engine::GameObject& canvas, const engine::JsonField& data,
+                             MainMenuHandler& menu) {
+    engine::GameObject& popup = AddPopupPanel(canvas, "MoreFollowersPanel", data, menu.moreFollowersPanel);
+    shell::AddText(popup, "Message", data.Get("message"));
+    AddButton(popup, MainMenuSceneBuilder::getFollowersButtonName, data.Get("getButton"), menu,
+              [](MainMenuHandler& live) { live.GetMoreFollowers(); });
+    AddButton(popup, MainMenuSceneBuilder::closeFollowersButtonName, data.Get("closeButton"), menu,
+              [](MainMenuHandler& live) { live.CloseMoreFollowersPanel(); });
+}
+
+} // namespace
+
+std::string MainMenuSceneBuilder::PlayButtonName(int modeIndex) {
+    return "PlayButton_" + std::to_string(modeIndex);
+}
 
 void MainMenuSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     const engine::JsonDocument document = engine::JsonDocument::Load(shell::ContentFile(engine, contentFile));
-    shell::AddCamera(engine, document.Root().Get("camera"));
+    const engine::JsonField root = document.Root();
+    shell::AddCamera(engine, root.Get("camera"));
+
+    const engine::JsonField menuData = root.Get("menu");
+    engine::GameObject& canvas = shell::AddCanvas(engine, "MainMenuCanvas", menuData);
+    auto& menu = canvas.AddComponent<MainMenuHandler>();
+    BuildMenuPanel(canvas, menuData, menu);
+    BuildSettingsPanel(canvas, root.Get("settingsPanel"), menu);
+    BuildMoreFollowersPanel(canvas, root.Get("moreFollowersPanel"), menu);
 }
