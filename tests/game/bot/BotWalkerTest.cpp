@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -34,6 +35,11 @@ TEST(BotWalkerTest, WalksThePlayerFromItsSpawnPointToTheArrowsTargetWithoutEnter
     const glm::vec3 spawn = session.Round().spawnPositions[4]->position();
 
     session.StepUntil([&] { return walker.WalksEnded() > 0; }, 60 * 60);
+    for (const std::string& line : log) {
+        if (line.starts_with("bot:")) {
+            std::cout << line << "\n"; // the session as the app's log shows it
+        }
+    }
     EXPECT_EQ(walker.Status(), SteeringStatus::Arrived);
     const glm::vec3 target = DirectionArrow::instance->targets[0]->position();
     const glm::vec3 end = session.Round().playerObject->transform.position();
