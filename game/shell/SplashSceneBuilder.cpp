@@ -1,5 +1,7 @@
 #include "game/shell/SplashSceneBuilder.h"
 
+#include "audio/AudioManager.h"
+#include "audio/SoundTable.h"
 #include "device/PerformanceSettings.h"
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
@@ -8,6 +10,7 @@
 #include "game/shell/LoadingHandler.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/shell/SplashHandler.h"
+#include "monetization/services/FakeRating.h"
 
 namespace {
 
@@ -20,6 +23,24 @@ void AddGameManager(engine::Engine& engine, const engine::JsonField& data) {
     manager.itemsPopup_VIP_Hack = data.Bool("itemsPopup_VIP_Hack", false);
     manager.itemsPopupButton_VIP_Hack = data.Bool("itemsPopupButton_VIP_Hack", false);
     object.AddComponent<PerformanceSettings>();
+}
+
+// The sound player for the whole run; it keeps itself across scene loads.
+void AddAudioManager(engine::Engine& engine) {
+    engine.CreateGameObject("AudioManager")
+        .AddComponent<AudioManager>(SoundTable::Load(shell::ContentFile(engine, SoundTable::relativePath)));
+}
+
+// The star popup's canvas survives scene loads with its component.
+void AddFakeRating(engine::Engine& engine, const engine::JsonField& data) {
+    engine::GameObject& canvas = shell::AddCanvas(engine, "FakeRating", data);
+    auto& rating = canvas.AddComponent<FakeRating>();
+    engine::ui::Image& popup = shell::AddImage(canvas, "Popup", data.Get("popup"));
+    popup.sprite = data.Get("popup").String("sprite", "");
+    popup.raycastTarget = false; // nothing on it to press yet: touches reach the round below
+    shell::AddText(popup.gameObject(), "Title", data.Get("title"));
+    popup.gameObject().SetActive(false);
+    rating.Popup = &popup.gameObject();
 }
 
 // The canvas is a child of the handler, so that hiding it leaves the handler's routine running.
@@ -69,6 +90,8 @@ void SplashSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     const engine::JsonField root = document.Root();
     shell::AddCamera(engine, root.Get("camera"));
     AddGameManager(engine, root.Get("gameManager"));
+    AddAudioManager(engine);
+    AddFakeRating(engine, root.Get("fakeRating"));
     AddLoadingHandler(engine, root.Get("loadingCanvas"));
     AddSplashHandler(engine, root.Get("splash"));
 }

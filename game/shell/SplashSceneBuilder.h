@@ -1,7 +1,7 @@
 #pragma once
-// The splash scene, the app's entry: the app manager with the device profile, the loading
-// handler with its canvas, and the splash's own loader with its bar. Scene data:
-// content/shell/splash.json.
+// The splash scene, the app's entry: the app manager with the device profile, the sound
+// player, the star popup, the loading handler with its canvas, and the splash's own loader with
+// its bar. Scene data: content/shell/splash.json (the sound table: content/audio/sounds.json).
 
 #include <string>
 
