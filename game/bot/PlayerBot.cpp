@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "game/bot/BotWalker.h"
+#include "game/bot/OfferDecliner.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 
@@ -43,6 +44,7 @@ engine::Handle<PlayerBot> AttachPlayerBot(engine::Engine& engine, const BotOptio
     auto& bot = object.AddComponent<PlayerBot>();
     bot.options = options;
     object.AddComponent<BotWalker>();
+    object.AddComponent<OfferDecliner>();
     return engine::Handle<PlayerBot>(&bot);
 }
 
