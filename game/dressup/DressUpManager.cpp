@@ -1,8 +1,12 @@
 #include "game/dressup/DressUpManager.h"
 
+#include "engine/Engine.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/round/GameplayHandler.h"
+#include "game/shell/GameData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -105,4 +109,64 @@ std::int32_t DressUpManager::CompareDress() {
         }
     }
     return earnedRatingScore;
+}
+
+namespace {
+
+struct RatingRange {
+    int lower; // inclusive
+    int upper; // exclusive
+};
+
+// Indexed by the number of matching pieces.
+constexpr std::array<RatingRange, 6> ratingRanges{{{1, 3}, {1, 4}, {2, 4}, {2, 5}, {3, 6}, {4, 6}}};
+
+constexpr float celebrationDelaySeconds = 0.5f;
+
+} // namespace
+
+std::int32_t DressUpManager::RandomizeRating(int ActualRating) {
+    RatingRange range{0, 0};
+    if (ActualRating >= 0 && ActualRating < static_cast<int>(ratingRanges.size())) {
+        range = ratingRanges[static_cast<size_t>(ActualRating)];
+    }
+    previousGottenRating = curentGottenRating;
+    curentGottenRating = GenerateRandomValue(range.lower, range.upper);
+    if (curentGottenRating == previousGottenRating) {
+        curentGottenRating = GenerateRandomValue(range.lower, range.upper);
+    }
+    return curentGottenRating;
+}
+
+std::int32_t DressUpManager::GenerateRandomValue(int minRandomValue, int maxRandomValue) {
+    return GetEngine().Rng().Range(minRandomValue, maxRandomValue);
+}
+
+engine::Routine DressUpManager::OnWinningCompetetion() {
+    // Started on the orchestrator, so the character may be gone when the wait is over.
+    const engine::Handle<DressUpManager> self(this);
+    co_await engine::WaitForSeconds(celebrationDelaySeconds);
+    DressUpManager* winner = self.Get();
+    if (!winner) {
+        co_return;
+    }
+    for (const auto& item : winner->allItemsInHand) {
+        SetShown(item, false);
+    }
+    if (auto* agent = winner->gameObject().GetComponent<engine::nav::NavAgent>()) {
+        if (engine::Animator* animator = agent->animator.Get()) {
+            animator->SetTrigger("isWon");
+        }
+    }
+    if (GameplayHandler* round = GameplayHandler::instance.Get()) {
+        SetShown(round->roadRankTrophy, false);
+        SetShown(winner->trophyInHand, true);
+        SetShown(round->winningParticle, true);
+    } else {
+        SetShown(winner->trophyInHand, true);
+    }
+    for (PlayerDetail& detail : GameData::Instance().playerDetails) {
+        detail.stepsCovered = 0;
+    }
+    GameData::Save();
 }

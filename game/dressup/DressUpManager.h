@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "game/dressup/DressTheme.h"
 #include "game/dressup/DressThemeType.h"
 #include "game/dressup/DressType.h"
@@ -58,6 +59,15 @@ public:
     // The outfit's score: the worn pieces of the round's required theme plus those taken from VIP
     // stations (5: a complete outfit). Also stored in earnedRatingScore.
     std::int32_t CompareDress();
+    // A rating for an outfit with `ActualRating` matching pieces (0 to 5; any other count gives
+    // 0): drawn from that count's range, once more when it repeats the previous draw.
+    std::int32_t RandomizeRating(int ActualRating);
+    // A uniform integer in [minRandomValue, maxRandomValue).
+    [[nodiscard]] std::int32_t GenerateRandomValue(int minRandomValue, int maxRandomValue);
+    // The winner's celebration, started on the round's orchestrator: after 0.5 s the props make
+    // way for the trophy, the character cheers, the road's trophy gives way to the particles,
+    // and every competitor's saved steps restart from 0.
+    engine::Routine OnWinningCompetetion();
 
 private:
     [[nodiscard]] bool WornInRecord(const DressTheme& theme, const Dress& piece);

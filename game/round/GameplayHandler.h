@@ -9,6 +9,7 @@
 // [SECTION] button handlers
 // [SECTION] tickets (the more-tickets offer)
 // [SECTION] podium (its operations live in game/ranking/)
+// [SECTION] road rank (game/ranking/)
 // [SECTION] wheel routine and start of play
 
 #include "engine/Component.h"
@@ -20,7 +21,10 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Text.h"
 #include "game/dressup/DressThemeType.h"
+#include "game/ranking/AIRoadRankRatingTemplate.h"
+#include "game/ranking/RoadRank.h"
 #include "game/round/NameAndFlag.h"
 #include "game/round/RoundPhase.h"
 
@@ -28,6 +32,7 @@
 #include <string>
 #include <vector>
 
+class AIDisplayedUIManager;
 class DressUpManager;
 class ItemHolder;
 class RandomSpawnedDress;
@@ -107,6 +112,50 @@ public:
     engine::Handle<engine::GameObject> redCarpetArrowsGO;
     engine::Handle<engine::MeshRenderer> redCarpetArrowsMaterial; // the renderer of the arrows' material
 
+    // The podium, the rating exchange and the road rank (scene data unless marked run time).
+    engine::Handle<engine::GameObject> podium_Original; // the podium set, hidden during play
+    engine::Handle<engine::Transform> podiumCameraPosition;
+    engine::Handle<engine::Transform> podiumCameraTarget;  // what the follow camera looks at there
+    engine::Handle<engine::Transform> podiumSpawnPosition; // where every podium double is created
+    // Element 0 is the rating spot, element 1 the spot a rated double walks off to.
+    std::vector<engine::Handle<engine::Transform>> podiumPositionsForAI;
+    std::int32_t podiumPlayerIndex = 0;   // run time: the double whose turn it is
+    std::int32_t podiumPositionIndex = 0; // run time: 0 walking in, 1 sent off
+    // Run time: the podium doubles in competitor order (opponents first, then the player).
+    std::vector<engine::Handle<engine::GameObject>> totalPlayersSpawnedForCompetition;
+    std::vector<engine::Handle<engine::GameObject>> stars;               // five; the stars the player gave
+    engine::Handle<engine::GameObject> requiredThemeBG;                  // shown while the player rates
+    std::vector<engine::Handle<engine::GameObject>> podiumThemeImagesGO; // one per wheel index
+    engine::Handle<engine::GameObject> handTouchAnimationGO;             // the tapping-hand hint
+    engine::Handle<engine::GameObject> roadRankEnvironment;              // the road set
+    engine::Handle<engine::Transform> roadRankCameraPosition;
+    std::vector<RoadRank> roadRanks;                                 // road k belongs to competitor k
+    std::vector<AIRoadRankRatingTemplate> aiRoadRankRatingTemplates; // the ranking table, 5 or more
+    engine::Handle<engine::GameObject> roadRankTrophy;               // hidden when someone wins
+    bool isSomeoneWon = false;                                       // run time
+    engine::Handle<engine::GameObject> winningParticle;
+    bool isMoreStepsButtonPressed = false; // run time: the more-steps reward was granted
+    engine::RoutineHandle roadRankProcessDelayCoroutine;
+    engine::RoutineHandle finalizeRoadRankDelayCoroutine;
+    std::int32_t winnerIndex = -1;            // run time: the competitor declared the winner, -1 for none
+    std::vector<std::string> commentsContent; // five; one per star button
+    std::int32_t ratingIndex = 0;             // run time: opponents who have rated the player
+    engine::Handle<engine::GameObject> ratingToOpponentFG;      // the five star buttons
+    engine::Handle<engine::GameObject> ratingFromOpponentsFG;   // where the player's ratings appear
+    engine::Handle<engine::GameObject> ratingButtonsRestrictor; // blocks the star buttons
+    engine::Prefab opponentRatingImagePrefab;                   // carries an OpponentRatingImage
+    engine::Handle<engine::GameObject> averageRatingGameObject;
+    engine::Handle<engine::ui::Text> averageRatingText;
+    // Run time: the rating entries and their two number backgrounds, in rating order.
+    std::vector<engine::Handle<engine::GameObject>> spawnedOpponentRatingImagesGO;
+    std::vector<engine::Handle<engine::GameObject>> ratingNumberBGGO;
+    std::vector<engine::Handle<engine::GameObject>> ratingNumberCircleBGGO;
+    engine::Handle<engine::GameObject> playerPictureCamera; // takes the polaroid's picture
+    engine::Handle<engine::GameObject> polaroidFrame;
+    engine::Handle<engine::GameObject> polaroidDarkBG;
+    engine::Handle<engine::ui::Text> polaroidFramePositionText;
+    engine::Handle<engine::ui::Text> polaroidFrameFollowersText;
+
     // [SECTION] button handlers
 
     void OnClick_StartGameplay();
@@ -139,8 +188,39 @@ public:
 
     // [SECTION] podium
 
-    // The end of play: the timer ran out or the player stood on the podium entrance.
+    // The end of play: the timer ran out or the player stood on the podium entrance. Only the
+    // first call of a round counts.
     void SetupPodium();
+    // Sends the double whose turn it is to the rating spot.
+    void PodiumProgress();
+    // A double reached the rating spot (RatingActivatorTrigger).
+    void OnRatingSpotReached(engine::GameObject& arrived);
+    // The star buttons, index 0 to 4; ignored while the buttons are blocked.
+    void RatingButtonOnClick(int index);
+    void RatingProcess();
+    void ResetRatingUI();
+    void GetRatingFromOpponenets();
+    void AssignAndSetupRatingValues();
+    void UpdateAIRatingPositions();
+    // -1 when a's total is greater, 1 when smaller, 0 when equal (descending order).
+    [[nodiscard]] static int ComparePlayerScores(const AIRoadRankRatingTemplate& a,
+                                                 const AIRoadRankRatingTemplate& b);
+    void UpdatePodiumFrameData();
+    [[nodiscard]] static std::string GetPositionSuffix(int position);
+    // The mean of the ratings, halves rounded to the even neighbour; 0 without ratings.
+    [[nodiscard]] static std::int32_t RoundedAverage(const std::vector<std::int32_t>& ratings);
+
+    // [SECTION] road rank
+
+    void RoadRankStepsProgress();
+    // Three more steps for the player for a rewarded video, while the offer is open.
+    void OnClick_MoreStepsButton();
+    // The more-steps reward. One arriving after the round's results were saved is dropped, and
+    // one arriving after the finalisation started adds its steps to that finalisation instead
+    // of starting another: a round is saved and finalised once.
+    void OnMoreStepsRewarded();
+    void SaveLevelAndOtherData();
+    void RotateAIForRoadRank();
 
     [[nodiscard]] RoundPhase Phase() const { return phase; }
     [[nodiscard]] bool IsTutorialRound() const { return isTutorialRound; }
@@ -164,6 +244,27 @@ private:
     void StartPlay();
 
     void SetPhase(RoundPhase next);
+
+    // [SECTION] podium, rating and road-rank routines (game/ranking/)
+    void HideArenaForPodium();
+    void DressOpponentsAtTheLastMoment();
+    void CreatePodiumDoubles();
+    void NameDouble(engine::GameObject& podiumDouble, std::int32_t competitor);
+    [[nodiscard]] engine::GameObject* DoubleAt(std::int32_t competitor) const;
+    [[nodiscard]] DressUpManager* DressUpOf(std::int32_t competitor) const;
+    engine::Routine DelayAfterRatingButton(engine::Handle<AIDisplayedUIManager> aiDisplayedUIManager);
+    engine::Routine DelayAfterRatingFromOpponents();
+    void AddOpponentRating();
+    void ShowOpponentRating();
+    void FlyRatingsToAverage();
+    void ShowAverageAndTotals();
+    void ShowPolaroid();
+    void EndTutorial();
+    engine::Routine RoadRankProgress();
+    void SetUpRoadRank();
+    void PlaceOnRoad(std::int32_t competitor);
+    engine::Routine FinalizeRoadRank();
+    bool roundSaved = false;
 
     RoundPhase phase = RoundPhase::WaitingForStart;
     bool isTutorialRound = false;

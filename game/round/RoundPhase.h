@@ -8,6 +8,8 @@ enum class RoundPhase {
     Entrance,        // the entrance effect plays
     Play,            // the player has control
     Podium,          // play is over: the podium and the rating exchange
+    RoadRank,        // every double walks its road; the more-steps offer
+    Finished,        // the round's results are saved; the next scene is loading
 };
 
 [[nodiscard]] constexpr const char* RoundPhaseName(RoundPhase phase) {
@@ -24,6 +26,10 @@ enum class RoundPhase {
         return "Play";
     case RoundPhase::Podium:
         return "Podium";
+    case RoundPhase::RoadRank:
+        return "RoadRank";
+    case RoundPhase::Finished:
+        return "Finished";
     }
     return "Unknown";
 }

@@ -38,6 +38,12 @@ public:
     engine::RoutineHandle timeOverRoutine;                 // the offer's running countdown
     engine::Handle<engine::GameObject> moreTickectsButton; // buys tickets from the HUD
 
+    // The podium's and road rank's panels, built with them (game/ranking/).
+    engine::Handle<engine::GameObject> ratingPanel;     // the podium's HUD, where the average lands
+    engine::Handle<engine::GameObject> fadePanel;       // the fade from the podium to the road
+    engine::Handle<engine::GameObject> roadRankPanel;   // the road rank's HUD
+    engine::Handle<engine::GameObject> moreStepsButton; // three more steps for a rewarded video
+
     // Hair colour: the hair material last painted (none: no colour applies to the hair piece
     // worn now), the hair-colour stations (registered by their container) and whether they
     // have been switched on this round.
