@@ -1,5 +1,5 @@
 // A headless tutorial session as the app plays it: the bot starts the round, closes the popup
-// and walks the player from spawn point 4 to the direction arrow's target across the arena.
+// and walks the player from spawn point 4 along the direction arrow's targets across the arena.
 
 #include "game/bot/BotWalker.h"
 
@@ -21,7 +21,7 @@ bool Logged(const std::vector<std::string>& log, const std::string& text) {
                                [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-TEST(BotWalkerTest, WalksThePlayerFromItsSpawnPointToTheArrowsTargetWithoutEnteringAWall) {
+TEST(BotWalkerTest, WalksThePlayerFromSpawnPointFourAlongTheArrowsTargetsWithoutEnteringAWall) {
     testsupport::TempDir dir;
     std::vector<std::string> log;
     engine::ScopedLogSink sink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
@@ -34,20 +34,24 @@ TEST(BotWalkerTest, WalksThePlayerFromItsSpawnPointToTheArrowsTargetWithoutEnter
     session.Step(2);
     const glm::vec3 spawn = session.Round().spawnPositions[4]->position();
 
-    session.StepUntil([&] { return walker.WalksEnded() > 0; }, 60 * 60);
+    // To the clothes station the arrow shows first; it dresses the player, which moves the arrow
+    // on to the podium entrance at the far end of the arena.
+    session.StepUntil([&] { return walker.WalksEnded() == 2; }, 60 * 60);
     for (const std::string& line : log) {
         if (line.starts_with("bot:")) {
             std::cout << line << "\n"; // the session as the app's log shows it
         }
     }
     EXPECT_EQ(walker.Status(), SteeringStatus::Arrived);
-    const glm::vec3 target = DirectionArrow::instance->targets[0]->position();
+    EXPECT_EQ(DirectionArrow::instance->targetIndex, 1);
+    const glm::vec3 target = DirectionArrow::instance->targets[1]->position();
     const glm::vec3 end = session.Round().playerObject->transform.position();
     EXPECT_LT(glm::distance(glm::vec2(end.x, end.z), glm::vec2(target.x, target.z)), 0.6f);
-    EXPECT_GT(glm::distance(spawn, end), 30.0f);
+    EXPECT_GT(glm::distance(spawn, end), 45.0f);
     EXPECT_LT(walker.DeepestIntoWall(), 0.01f);
     EXPECT_TRUE(Logged(log, "bot: walking the player from (0.0, 0.0, -23.0) to ArrowTarget_ClothesStation"));
     EXPECT_TRUE(Logged(log, "bot: arrived at ArrowTarget_ClothesStation"));
+    EXPECT_TRUE(Logged(log, "bot: arrived at ArrowTarget_PodiumEntrance"));
 }
 
 } // namespace
