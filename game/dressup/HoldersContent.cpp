@@ -50,6 +50,30 @@ HolderContainerData ParseContainer(const engine::JsonField& field, size_t displa
     return container;
 }
 
+// A character walking past a station must never stand in two station volumes at once: leaving
+// one cancels an opponent's dressing in the other. So the footprints of any two stations keep
+// at least a character's width apart.
+void RequireSpacing(const engine::JsonField& containers, const HoldersContent& content,
+                    float characterWidth) {
+    const glm::vec2 footprint{content.station.triggerSize.x, content.station.triggerSize.z};
+    std::vector<std::pair<glm::vec2, std::string>> placed;
+    for (size_t c = 0; c < content.containers.size(); ++c) {
+        const auto& positions = content.containers[c].positions;
+        for (size_t k = 0; k < positions.size(); ++k) {
+            const engine::JsonField field = containers.At(c).Get("positions").At(k);
+            for (const auto& [other, otherPath] : placed) {
+                const glm::vec2 gap = glm::abs(positions[k] - other) - footprint;
+                if (gap.x < characterWidth && gap.y < characterWidth) {
+                    field.Fail("is too close to " + otherPath +
+                               ": station volumes must stay a character's width (" +
+                               std::to_string(characterWidth) + ") apart");
+                }
+            }
+            placed.emplace_back(positions[k], field.Path());
+        }
+    }
+}
+
 } // namespace
 
 HoldersContent HoldersContent::Load(const std::filesystem::path& gameplayDir,
@@ -72,5 +96,6 @@ HoldersContent HoldersContent::Load(const std::filesystem::path& gameplayDir,
     for (const engine::JsonField& container : root.Get("containers").Array()) {
         content.containers.push_back(ParseContainer(container, content.displayCatalogue.size()));
     }
+    RequireSpacing(root.Get("containers"), content, 2.0f * characters.bodyRadius);
     return content;
 }
