@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "game/round/InstructionsManager.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/MainMenuSceneBuilder.h"
 
@@ -49,6 +50,8 @@ std::string ButtonName(MenuButton button) {
         return MainMenuSceneBuilder::getFollowersButtonName;
     case MenuButton::CloseFollowersOffer:
         return MainMenuSceneBuilder::closeFollowersButtonName;
+    case MenuButton::CloseInstructions:
+        return MainMenuSceneBuilder::instructionsCloseButtonName;
     }
     return {};
 }
@@ -83,20 +86,36 @@ std::optional<MenuProgress> MenuBot::ShownProgress() const {
     return MenuProgress{*steps, *followers};
 }
 
-engine::ui::Button* MenuBot::FindButton(const MainMenuHandler& menu, MenuButton button) const {
+bool MenuBot::InstructionShown() const {
+    const InstructionsManager* instructions = InstructionsManager::instance.Get();
+    if (!Menu() || !instructions) {
+        return false;
+    }
+    const auto shown = [](const engine::Handle<engine::GameObject>& popup) {
+        return popup && popup->activeInHierarchy();
+    };
+    return shown(instructions->playGameInstructions) || shown(instructions->starsInstructions);
+}
+
+// Buttons of the same name (the instruction popups' close buttons) are told apart by which of
+// them can be pressed now.
+engine::ui::Button* MenuBot::FindButton(MenuButton button) const {
     const std::string name = ButtonName(button);
-    for (engine::ui::Button* candidate :
-         menu.gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
-        if (candidate->gameObject().name == name) {
+    engine::ui::Button* found = nullptr;
+    for (engine::ui::Button* candidate : GetEngine().FindObjectsOfType<engine::ui::Button>(true)) {
+        if (candidate->gameObject().name != name) {
+            continue;
+        }
+        if (candidate->IsInteractable()) {
             return candidate;
         }
+        found = found ? found : candidate;
     }
-    return nullptr;
+    return found;
 }
 
 bool MenuBot::Press(MenuButton button) const {
-    const MainMenuHandler* menu = Menu();
-    engine::ui::Button* target = menu ? FindButton(*menu, button) : nullptr;
+    engine::ui::Button* target = MenuShown() ? FindButton(button) : nullptr;
     return target && target->Click();
 }
 

@@ -33,6 +33,7 @@ enum class MenuButton {
     OpenFollowersOffer,
     WatchVideoForFollowers,
     CloseFollowersOffer,
+    CloseInstructions, // the close button of the instruction popup on screen
 };
 
 struct MenuProgress {
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] bool MenuShown() const;
     // What the menu's labels show; nothing while no menu is shown or a label holds no number.
     [[nodiscard]] std::optional<MenuProgress> ShownProgress() const;
+    // One of the menu's one-time instruction popups covers the menu.
+    [[nodiscard]] bool InstructionShown() const;
     // Presses the button; false when no menu is shown or the button is hidden or not interactable.
     bool Press(MenuButton button) const;
     // Main menu visits seen so far.
@@ -58,7 +61,7 @@ protected:
 
 private:
     [[nodiscard]] MainMenuHandler* Menu() const;
-    [[nodiscard]] engine::ui::Button* FindButton(const MainMenuHandler& menu, MenuButton button) const;
+    [[nodiscard]] engine::ui::Button* FindButton(MenuButton button) const;
 
     mutable engine::Handle<MainMenuHandler> menuSeen; // the menu of the current visit
     engine::Handle<MainMenuHandler> menuReported;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/round/InstructionsManager.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/ShellSceneParts.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 using MenuAction = std::function<void(MainMenuHandler&)>;
+using Press = std::function<void()>;
 
 // A panel that fills its parent and draws nothing.
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name) {
@@ -29,11 +31,11 @@ engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& nam
     return image;
 }
 
-// Binds a button to an operation of the menu, safe once the scene is gone.
-std::function<void()> Call(MainMenuHandler& menu, MenuAction action) {
-    engine::Handle<MainMenuHandler> target(&menu);
+// Binds a button to an operation of a component, safe once the scene is gone.
+template <class T> Press Call(T& component, std::function<void(T&)> action) {
+    engine::Handle<T> target(&component);
     return [target, action = std::move(action)] {
-        if (MainMenuHandler* live = target.Get()) {
+        if (T* live = target.Get()) {
             action(*live);
         }
     };
@@ -52,17 +54,16 @@ void AddLabel(engine::GameObject& button, const engine::JsonField& look, int fon
 }
 
 // A picture laid out by `layout` that looks as `look` says ("sprite", "color", and a label
-// when it has "text"), pressing which runs `action` on the menu.
+// when it has "text"), pressing which runs `onPress`.
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
-                              const engine::JsonField& layout, const engine::JsonField& look,
-                              MainMenuHandler& menu, MenuAction action) {
+                              const engine::JsonField& layout, const engine::JsonField& look, Press onPress) {
     engine::ui::Image& picture = AddPicture(parent, name, layout);
     picture.sprite = look.String("sprite", picture.sprite);
     if (const auto color = look.Find("color")) {
         picture.color = color->Vec4();
     }
     auto& button = picture.gameObject().AddComponent<engine::ui::Button>();
-    button.onClick.Subscribe(Call(menu, std::move(action)));
+    button.onClick.Subscribe(std::move(onPress));
     if (look.Has("text")) {
         AddLabel(picture.gameObject(), look, layout.Int("fontSize", 14));
     }
@@ -70,8 +71,14 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& nam
 }
 
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
+                              const engine::JsonField& layout, const engine::JsonField& look,
+                              MainMenuHandler& menu, MenuAction action) {
+    return AddButton(parent, name, layout, look, Call(menu, std::move(action)));
+}
+
+engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                               const engine::JsonField& data, MainMenuHandler& menu, MenuAction action) {
-    return AddButton(parent, name, data, data, menu, std::move(action));
+    return AddButton(parent, name, data, data, Call(menu, std::move(action)));
 }
 
 struct Badge {
@@ -202,6 +209,31 @@ void BuildMoreFollowersPanel(engine::GameObject& canvas, const engine::JsonField
               [](MainMenuHandler& live) { live.CloseMoreFollowersPanel(); });
 }
 
+engine::GameObject& AddInstruction(engine::GameObject& canvas, const std::string& name,
+                                   const engine::JsonField& data, const std::string& message,
+                                   InstructionsManager& instructions) {
+    const engine::JsonField layout = data.Get("popup");
+    engine::GameObject& popup = AddPicture(canvas, name, layout).gameObject();
+    shell::AddText(popup, "Message", layout.Get("message")).text = message;
+    AddButton(popup, MainMenuSceneBuilder::instructionsCloseButtonName, layout.Get("closeButton"),
+              layout.Get("closeButton"),
+              Call<InstructionsManager>(instructions,
+                                        [](InstructionsManager& live) { live.OnClick_CloseButton(); }));
+    popup.SetActive(false);
+    return popup;
+}
+
+// The one-time instructions over the menu; the manager shows the one due at its first frame.
+void BuildInstructions(engine::Engine& engine, const engine::JsonField& data) {
+    engine::GameObject& canvas = shell::AddCanvas(engine, "Instructions", data);
+    auto& instructions = canvas.AddComponent<InstructionsManager>();
+    instructions.bgImage = &shell::AddImage(canvas, "Backdrop", data.Get("backdrop")).gameObject();
+    instructions.playGameInstructions = &AddInstruction(
+        canvas, "PlayGameInstructions", data, data.Get("playGameInstructions").String(), instructions);
+    instructions.starsInstructions = &AddInstruction(canvas, "StarsInstructions", data,
+                                                     data.Get("starsInstructions").String(), instructions);
+}
+
 } // namespace
 
 std::string MainMenuSceneBuilder::PlayButtonName(int modeIndex) {
@@ -219,4 +251,5 @@ void MainMenuSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     BuildMenuPanel(canvas, menuData, menu);
     BuildSettingsPanel(canvas, root.Get("settingsPanel"), menu);
     BuildMoreFollowersPanel(canvas, root.Get("moreFollowersPanel"), menu);
+    BuildInstructions(engine, root.Get("instructions"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "MainMenu" scene: its camera and the menu canvas with the MainMenuHandler, the saved
-// progress, one card per game mode, the settings panel and the more-followers offer. Every
+// progress, one card per game mode, the settings panel and the more-followers offer, and over
+// it the one-time instruction popups with their InstructionsManager. Every
 // button is bound to its handler here, so the window, the bot and the tests press the same
 // buttons. Scene data: content/shell/mainmenu.json.
 
@@ -27,6 +28,7 @@ public:
     static constexpr const char* sfxOffButtonName = "SfxOffButton";
     static constexpr const char* getFollowersButtonName = "GetFollowersButton";
     static constexpr const char* closeFollowersButtonName = "CloseFollowersButton";
+    static constexpr const char* instructionsCloseButtonName = "InstructionsCloseButton"; // on each popup
     // The play button of mode `modeIndex`.
     [[nodiscard]] static std::string PlayButtonName(int modeIndex);
 

@@ -1,11 +1,13 @@
 // The main menu on the real "MainMenu" scene from content/: saved progress, its ads, the play
 // button, the settings panel's toggles and the followers offer, pressed through its buttons.
 
+#include "game/round/InstructionsManager.h"
 #include "game/shell/MenuSession.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -196,6 +198,30 @@ TEST_F(MainMenuTest, SettingsTogglesMuteTheChannelsAndTheNextVisitShowsThemAsLef
     EXPECT_FALSE(music.mute);
     EXPECT_TRUE(sfx.mute);
     EXPECT_TRUE(Shown(next.musicOnButton));
+}
+
+TEST_F(MainMenuTest, TheInstructionPopupsCoverTheMenuUntilEachHasBeenClosedOnce) {
+    const auto popupShown = [] {
+        const InstructionsManager& instructions = *InstructionsManager::instance;
+        return std::pair(instructions.playGameInstructions->activeInHierarchy(),
+                         instructions.starsInstructions->activeInHierarchy());
+    };
+    MenuBot& bot = session->Bot();
+    session->EnterMenu();
+    EXPECT_EQ(popupShown(), std::pair(true, false));
+    EXPECT_TRUE(bot.InstructionShown());
+    ASSERT_TRUE(bot.Press(MenuButton::CloseInstructions));
+    EXPECT_FALSE(bot.InstructionShown());
+    EXPECT_FALSE(session->StoredRecord().playGameInstructions);
+
+    session->EnterMenu();
+    EXPECT_EQ(popupShown(), std::pair(false, true));
+    ASSERT_TRUE(bot.Press(MenuButton::CloseInstructions));
+
+    Restart();
+    session->EnterMenu();
+    EXPECT_EQ(popupShown(), std::pair(false, false));
+    EXPECT_FALSE(session->Bot().Press(MenuButton::CloseInstructions));
 }
 
 } // namespace
