@@ -14,6 +14,8 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <sys/resource.h>
+#include <unordered_set>
 #include <vector>
 
 namespace app {
@@ -29,11 +31,31 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
+// Distinct colours of a picture: a blank frame has one or two, a scene hundreds.
+std::size_t ColourCount(const frontend::ImageRgba& image) {
+    std::unordered_set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        colours.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 |
+                       static_cast<std::uint32_t>(image.pixels[i + 1]) << 8 | image.pixels[i + 2]);
+    }
+    return colours.size();
+}
+
+void WriteScreenshot(const frontend::ImageRgba& image, const std::filesystem::path& file) {
+    frontend::PngWriter::Write(image, file);
+    std::cout << "screenshot: " << file.string() << " (" << image.width << " x " << image.height << ", "
+              << ColourCount(image) << " colours)" << std::endl;
+}
+
 void WriteFrameTimes(const std::filesystem::path& file, const std::vector<double>& milliseconds) {
     std::ofstream out(file);
     for (const double ms : milliseconds) {
         out << ms << "\n";
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "frame times: " << milliseconds.size() << " frames to " << file.string() << ", peak memory "
+              << usage.ru_maxrss / 1024 << " MB" << std::endl;
 }
 
 class FrameLoop {
@@ -57,7 +79,7 @@ public:
             window.AfterStep();
             window.Draw();
             if (fixed && frame == limit) {
-                frontend::PngWriter::Write(window.Capture(), options.screenshot);
+                WriteScreenshot(window.Capture(), options.screenshot);
             }
             window.Present();
             frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());

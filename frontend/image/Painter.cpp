@@ -100,4 +100,15 @@ void Painter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
     });
 }
 
+void Painter::Star(glm::vec2 centre, float radius, glm::vec4 color) {
+    const auto at = [&](int k, float r) {
+        const float angle = -glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(k) / 10.0f;
+        return centre + r * glm::vec2(std::cos(angle), std::sin(angle));
+    };
+    for (int k = 0; k < 10; k += 2) {
+        Triangle(centre, at(k, radius), at(k + 1, radius * 0.45f), color);
+        Triangle(centre, at(k, radius), at(k - 1, radius * 0.45f), color);
+    }
+}
+
 } // namespace frontend

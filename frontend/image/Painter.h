@@ -20,6 +20,8 @@ public:
     void Arc(glm::vec2 centre, float radius, float thickness, float fromAngle, float toAngle,
              glm::vec4 color);
     void Line(glm::vec2 from, glm::vec2 to, float thickness, glm::vec4 color);
+    // A five-pointed star of outer radius `radius`.
+    void Star(glm::vec2 centre, float radius, glm::vec4 color);
     // A filled triangle.
     void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color);
 

@@ -142,6 +142,9 @@ ImageRgba ProceduralTextures::Make(std::string_view id) {
     if (id.starts_with("ui/")) {
         return UiSprites::Make(id.substr(3));
     }
+    if (id == "stations/pad") {
+        return UiSprites::Make("pad");
+    }
     if (id.starts_with("themes/")) {
         return ThemeCard(id.substr(7));
     }

@@ -2,6 +2,7 @@
 
 #include "frontend/image/Painter.h"
 
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 
 namespace frontend {
@@ -106,6 +107,85 @@ ImageRgba SwipeInfinity() {
     return image;
 }
 
+constexpr glm::vec4 purple{0.35f, 0.16f, 0.55f, 1};
+
+ImageRgba Star(glm::vec4 color, int size) {
+    ImageRgba image(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    Painter(image).Star({half, half * 1.06f}, half * 0.96f, color);
+    return image;
+}
+
+ImageRgba Heart() {
+    ImageRgba image(64, 64);
+    Painter paint(image);
+    paint.Ellipse({21, 24}, {14, 14}, white);
+    paint.Ellipse({43, 24}, {14, 14}, white);
+    paint.Triangle({8, 29}, {56, 29}, {32, 58}, white);
+    return image;
+}
+
+ImageRgba Ticket() {
+    ImageRgba image(96, 64);
+    Painter paint(image);
+    paint.RoundedRect({4, 8}, {92, 56}, 8, {1.0f, 0.7f, 0.15f, 1});
+    paint.Ellipse({4, 32}, {9, 9}, {0, 0, 0, 0});
+    paint.RoundedFrame({12, 16}, {84, 48}, 5, 3, {1, 0.95f, 0.75f, 1});
+    paint.Star({48, 32}, 11, {1, 1, 1, 1});
+    return image;
+}
+
+ImageRgba Video() {
+    ImageRgba image(96, 96);
+    Painter paint(image);
+    paint.Ellipse({48, 48}, {46, 46}, {0.58f, 0.36f, 0.92f, 1});
+    paint.RoundedRect({20, 32}, {60, 64}, 6, white);
+    paint.Triangle({58, 48}, {78, 34}, {78, 62}, white);
+    return image;
+}
+
+ImageRgba IconButton(std::string_view icon) {
+    ImageRgba image(96, 96);
+    Painter paint(image);
+    paint.Ellipse({48, 50}, {46, 44}, {0.7f, 0.7f, 0.75f, 1});
+    paint.Ellipse({48, 47}, {45, 44}, white);
+    if (icon == "home") {
+        paint.Triangle({48, 22}, {22, 46}, {74, 46}, purple);
+        paint.Rect({30, 44}, {66, 70}, purple);
+        paint.Rect({43, 54}, {53, 70}, white);
+    } else if (icon == "restart") {
+        paint.Arc({48, 48}, 20, 8, -glm::pi<float>() * 0.35f, glm::pi<float>() * 1.4f, purple);
+        paint.Triangle({56, 18}, {70, 34}, {50, 38}, purple);
+    } else { // settings: a gear
+        for (int i = 0; i < 8; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 8.0f;
+            const glm::vec2 dir{std::cos(a), std::sin(a)};
+            paint.Line(glm::vec2(48, 48) + dir * 14.0f, glm::vec2(48, 48) + dir * 27.0f, 9, purple);
+        }
+        paint.Ellipse({48, 48}, {20, 20}, purple);
+        paint.Ellipse({48, 48}, {8, 8}, white);
+    }
+    return image;
+}
+
+ImageRgba Locked() {
+    ImageRgba image(96, 96);
+    Painter paint(image);
+    paint.Arc({48, 40}, 16, 8, glm::pi<float>(), glm::two_pi<float>(), white);
+    paint.Rect({28, 38}, {68, 44}, white);
+    paint.RoundedRect({24, 40}, {72, 80}, 8, white);
+    return image;
+}
+
+ImageRgba Pad() {
+    ImageRgba image(128, 128);
+    Painter paint(image);
+    paint.Ellipse({64, 64}, {63, 63}, {0.25f, 0.75f, 0.7f, 0.9f});
+    paint.Ellipse({64, 64}, {52, 52}, {0.85f, 1.0f, 0.95f, 0.95f});
+    paint.Ellipse({64, 64}, {40, 40}, {0.35f, 0.85f, 0.75f, 0.9f});
+    return image;
+}
+
 } // namespace
 
 ImageRgba UiSprites::Make(std::string_view name) {
@@ -144,6 +224,38 @@ ImageRgba UiSprites::Make(std::string_view name) {
     }
     if (name == "swipe_infinity") {
         return SwipeInfinity();
+    }
+    if (name == "button_grey") {
+        return Button({0.62f, 0.62f, 0.66f}, false);
+    }
+    if (name == "fill_bar" || name == "badge") {
+        return Panel({128, 32}, 15);
+    }
+    if (name == "ticket") {
+        return Ticket();
+    }
+    if (name == "video") {
+        return Video();
+    }
+    if (name == "star") {
+        return Star(white, 64);
+    }
+    if (name == "heart") {
+        return Heart();
+    }
+    if (name == "home" || name == "restart" || name == "settings") {
+        return IconButton(name);
+    }
+    if (name == "locked") {
+        return Locked();
+    }
+    if (name == "level_marker") {
+        ImageRgba image(64, 64);
+        Painter(image).Ellipse({32, 32}, {30, 30}, white);
+        return image;
+    }
+    if (name == "pad") {
+        return Pad();
     }
     return Panel({128, 128}, 20);
 }

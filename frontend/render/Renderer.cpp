@@ -20,7 +20,7 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
     const UiFrame overlay = UiCollector::Collect(engine);
     scene.Draw(frame, detail, viewport);
     if (frame.view.hasCamera) {
-        ui.DrawWorld(overlay.worldLayers, frame.view.projection * frame.view.view);
+        ui.DrawWorld(overlay.worldLayers, frame.view.projection * frame.view.view, frame.view.cameraPosition);
     }
     ui.DrawScreen(overlay.screenLayers, viewport);
     texts.EndFrame();

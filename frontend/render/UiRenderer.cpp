@@ -155,8 +155,8 @@ void UiRenderer::DrawLabel(const UiElement& element, float pixelsPerUnit) {
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
 }
 
-void UiRenderer::DrawLayer(const UiLayer& layer, const glm::mat4& toClip, float textPixelsPerUnit) {
-    program.Set(transformAt, toClip * layer.canvasToWorld);
+void UiRenderer::DrawLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit) {
+    program.Set(transformAt, placement);
     for (const UiElement& element : layer.elements) {
         element.isText ? DrawLabel(element, textPixelsPerUnit) : DrawImage(element);
     }
@@ -176,13 +176,14 @@ void UiRenderer::DrawScreen(const std::vector<UiLayer>& layers, glm::ivec2 viewp
     const glm::mat4 toClip =
         glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
     for (const UiLayer& layer : layers) {
-        DrawLayer(layer, toClip, layer.pixelsPerUnit);
+        DrawLayer(layer, toClip * layer.canvasToWorld, layer.pixelsPerUnit);
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
-void UiRenderer::DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& viewProjection) {
+void UiRenderer::DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& viewProjection,
+                           glm::vec3 cameraPosition) {
     if (layers.empty()) {
         return;
     }
@@ -195,7 +196,10 @@ void UiRenderer::DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiLayer& layer : layers) {
-        DrawLayer(layer, viewProjection, worldTextPixelsPerUnit);
+        const glm::vec3 onPlane(layer.canvasToWorld[3]);
+        const bool fromBehind = glm::dot(cameraPosition - onPlane, glm::vec3(layer.canvasToWorld[2])) > 0.0f;
+        DrawLayer(layer, viewProjection * (fromBehind ? layer.mirroredCanvasToWorld : layer.canvasToWorld),
+                  worldTextPixelsPerUnit);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -18,14 +18,16 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void DrawScreen(const std::vector<UiLayer>& layers, glm::ivec2 viewport);
-    void DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& viewProjection);
+    // World canvases read the right way round from either side (see UiLayer).
+    void DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& viewProjection,
+                   glm::vec3 cameraPosition);
 
     // Where a text of `size` pixels-in-canvas-units sits in `rect` for the alignment.
     [[nodiscard]] static engine::ui::Rect PlaceText(const engine::ui::Rect& rect, glm::vec2 size,
                                                     engine::ui::TextAnchor alignment);
 
 private:
-    void DrawLayer(const UiLayer& layer, const glm::mat4& toClip, float textPixelsPerUnit);
+    void DrawLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit);
     void DrawImage(const UiElement& element);
     void DrawLabel(const UiElement& element, float pixelsPerUnit);
     void Upload(const std::vector<UiVertex>& triangles);

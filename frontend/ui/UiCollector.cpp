@@ -55,9 +55,13 @@ void AddGraphics(const engine::GameObject& object, UiLayer& layer) {
     }
 }
 
-glm::mat4 WorldPlacement(const engine::ui::Canvas& canvas) {
+// The canvas's own frame with its pivot at the object's origin, mirrored in x if asked.
+glm::mat4 WorldPlacement(const engine::ui::Canvas& canvas, bool mirrored) {
     const engine::GameObject& object = canvas.gameObject();
     glm::mat4 placement = object.transform.LocalToWorldMatrix();
+    if (mirrored) {
+        placement = glm::scale(placement, glm::vec3(-1.0f, 1.0f, 1.0f));
+    }
     if (const auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
         placement = glm::translate(placement, glm::vec3(-rect->PivotInCanvas(), 0.0f));
     }
@@ -70,7 +74,8 @@ UiLayer UiCollector::CollectCanvas(const engine::ui::Canvas& canvas) {
     UiLayer layer;
     layer.worldSpace = canvas.renderMode == engine::ui::RenderMode::WorldSpace;
     if (layer.worldSpace) {
-        layer.canvasToWorld = WorldPlacement(canvas);
+        layer.canvasToWorld = WorldPlacement(canvas, false);
+        layer.mirroredCanvasToWorld = WorldPlacement(canvas, true);
     } else {
         layer.pixelsPerUnit = canvas.ScaleFactor();
         layer.canvasToWorld =

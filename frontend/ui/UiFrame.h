@@ -43,7 +43,10 @@ struct UiElement {
 struct UiLayer {
     bool worldSpace = false;
     glm::mat4 canvasToWorld{1.0f}; // canvas units to screen pixels (y up) or world units
-    float pixelsPerUnit = 1.0f;    // screen canvases: the canvas scale factor
+    // World canvases: the same placement mirrored left to right, for a viewer on the canvas's
+    // back (+Z) side, so texts and pictures read the right way round from either side.
+    glm::mat4 mirroredCanvasToWorld{1.0f};
+    float pixelsPerUnit = 1.0f; // screen canvases: the canvas scale factor
     std::vector<UiElement> elements;
 };
 
