@@ -22,7 +22,10 @@ int RunHeadless(const RunOptions& options) {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
         engine.Module<device::DeviceProfile>().PlayAs(options.device);
         RegisterGameScenes(engine);
-        const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, BotOptions{});
+        // Without --frames the run ends when play starts; with it, the bot plays on.
+        BotOptions botOptions;
+        botOptions.stopWhenPlayStarts = options.frames < 0;
+        const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, botOptions);
         engine.Scenes().LoadScene(FirstSceneName());
         const long long frames = options.frames >= 0 ? options.frames : defaultFrameLimit;
         for (long long frame = 0; frame < frames && !(bot && bot->Finished()); ++frame) {
