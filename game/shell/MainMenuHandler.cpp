@@ -40,13 +40,15 @@ std::int32_t AddFollowers(std::int32_t followers) {
 
 } // namespace
 
-// The banner joins the first frame once the ads facade offers banners.
 void MainMenuHandler::Start() {
     if (AudioManager* audio = AudioManager::Instance.Get()) {
         audio->PlayMusic(ClipType::MainMenuBackground, 1.0f, false);
     }
     ShowTogglesAsTheChannelsAre();
     ShowProgress();
+    if (AdsManager* ads = AdsManager::Instance.Get()) {
+        ads->ShowBanner();
+    }
     RequestInterstitial("MainMenu_Start");
     if (GameManager* manager = GameManager::instance.Get(); manager && manager->fromGameplay) {
         manager->fromGameplay = false;

@@ -76,6 +76,7 @@ TEST_F(MainMenuTest, EveryVisitRestartsTheMenuMusicWithAFadeIn) {
 TEST_F(MainMenuTest, TheHomePathRequestsBothInterstitialsAndASecondVisitOnlyTheFirst) {
     GameManager::instance->fromGameplay = true;
     session->EnterMenu();
+    EXPECT_TRUE(AdsManager::Instance->BannerStatus) << "the menu wants its banner";
     EXPECT_EQ(session->InterstitialRequests(),
               (std::vector<std::string>{"MainMenu_Start", "MainMenu_FromGamePlay"}));
     EXPECT_FALSE(GameManager::instance->fromGameplay);
