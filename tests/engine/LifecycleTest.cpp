@@ -45,8 +45,8 @@ private:
 class LifecycleTest : public ::testing::Test {
 protected:
     testsupport::TempDir dir;
+    std::vector<std::string> log; // outlives the engine, whose shutdown still records callbacks
     Engine engine{{dir.Path(), 1}};
-    std::vector<std::string> log;
 
     void Frame() { engine.Step(1.0f / 60.0f); }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
