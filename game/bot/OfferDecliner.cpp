@@ -53,11 +53,14 @@ bool OfferDecliner::Answer(const engine::Handle<engine::GameObject>& panel, cons
                           " of game time");
     }
     engine::ui::Button* decline = DeclineButton(*shown);
-    if (now - offerSeenAt >= readSeconds && decline && decline->Click()) {
-        ++offersDeclined;
-        engine::Log::Info(std::string("bot: declined ") + offer + " after " + Seconds(now - offerSeenAt) +
-                          " of real time");
-        offerSeen = nullptr;
+    if (now - offerSeenAt < readSeconds || !decline || !decline->IsInteractable()) {
+        return true;
     }
+    // Reported first: the press may end the round at once.
+    engine::Log::Info(std::string("bot: declining ") + offer + " after " + Seconds(now - offerSeenAt) +
+                      " of real time");
+    decline->Click();
+    ++offersDeclined;
+    offerSeen = nullptr;
     return true;
 }

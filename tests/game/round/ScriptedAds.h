@@ -1,0 +1,42 @@
+#pragma once
+// An ads facade backed by a network whose readiness the test decides. The network counts the
+// full-screen ads it was asked to show; a test pays a reward as a network would, with
+// AdsManager::InvokeReward().
+
+#include "engine/Engine.h"
+#include "monetization/ads/AdsManager.h"
+
+#include <memory>
+
+namespace roundtest {
+
+struct ScriptedNetwork {
+    bool interstitialReady = true;
+    bool rewardedReady = true;
+    int interstitialsShown = 0;
+    int rewardedShown = 0;
+};
+
+class ScriptedAdSource final : public AdSource {
+public:
+    explicit ScriptedAdSource(std::shared_ptr<ScriptedNetwork> network) : network(std::move(network)) {}
+
+    bool HasInterstitial(bool) override { return network->interstitialReady; }
+    bool HasRewarded(bool) override { return network->rewardedReady; }
+    void ShowInterstitial() override { ++network->interstitialsShown; }
+    void ShowRewardedAd() override { ++network->rewardedShown; }
+
+private:
+    std::shared_ptr<ScriptedNetwork> network;
+};
+
+// Adds a facade (it survives scene loads) backed by a fresh scripted network.
+inline std::shared_ptr<ScriptedNetwork> AddScriptedAds(engine::Engine& engine) {
+    auto network = std::make_shared<ScriptedNetwork>();
+    engine.CreateGameObject("AdsManager")
+        .AddComponent<AdsManager>()
+        .AttachSource(std::make_unique<ScriptedAdSource>(network));
+    return network;
+}
+
+} // namespace roundtest
