@@ -5,6 +5,7 @@
 #include "engine/JsonField.h"
 #include "game/GameScenes.h"
 #include "game/bot/PlayerBot.h"
+#include "game/bot/SessionRunner.h"
 
 #include <iostream>
 
@@ -15,6 +16,28 @@ namespace {
 constexpr float frameStep = 1.0f / 60.0f;
 // Without --frames a headless run stops after ten minutes of game time.
 constexpr long long defaultFrameLimit = 60LL * 60 * 10;
+// A session's frame limit without --frames: generous for the tutorial and every round (a round
+// takes about two minutes of game time).
+constexpr long long sessionFramesPerRound = 60LL * 60 * 5;
+constexpr int sessionTimedOut = 3;
+
+int RunSession(engine::Engine& engine, PlayerBot& bot, const RunOptions& options) {
+    const SessionOptions session{options.rounds, options.endThroughMenu, options.botWatchAds};
+    const engine::Handle<SessionRunner> runner = AttachSession(bot, session, &std::cout);
+    engine.Scenes().LoadScene(FirstSceneName());
+    const long long frames = options.frames >= 0
+                                 ? options.frames
+                                 : sessionFramesPerRound * (static_cast<long long>(options.rounds) + 1);
+    for (long long frame = 0; frame < frames; ++frame) {
+        engine.Step(frameStep);
+        if (runner && runner->Finished()) {
+            return 0;
+        }
+    }
+    std::cerr << "outfit-arena: the session did not finish within " << frames << " frames\n";
+    return sessionTimedOut;
+}
+
 } // namespace
 
 int RunHeadless(const RunOptions& options) {
@@ -26,6 +49,9 @@ int RunHeadless(const RunOptions& options) {
         BotOptions botOptions;
         botOptions.stopWhenPlayStarts = options.frames < 0;
         const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, botOptions);
+        if (options.rounds > 0) {
+            return RunSession(engine, *bot, options);
+        }
         engine.Scenes().LoadScene(FirstSceneName());
         const long long frames = options.frames >= 0 ? options.frames : defaultFrameLimit;
         for (long long frame = 0; frame < frames && !(bot && bot->Finished()); ++frame) {

@@ -1,5 +1,7 @@
 #pragma once
-// A run without a window: fixed 1/60 s frames, the bot at the controls, logs on stderr.
+// A run without a window: fixed 1/60 s frames, the bot at the controls, logs on stderr. A
+// session of rounds prints one JSON summary per finished round on stdout and returns 0 once
+// the last round's results are saved (3 when the frame limit comes first).
 
 #include "device/DeviceSpec.h"
 
@@ -12,8 +14,13 @@ struct RunOptions {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::uint64_t seed = 1;
-    long long frames = -1; // stop after this many frames; negative: run until the session ends
+    long long frames = -1;     // stop after this many frames; negative: run until the session ends
     device::DeviceSpec device; // the device the run plays as (its profile picks quality and frame rate)
+    // A session of rounds: 0 keeps the plain run; N plays the tutorial (if due) and N normal
+    // rounds, printing one JSON summary per finished round on stdout.
+    int rounds = 0;
+    bool endThroughMenu = false; // the session ends through the home button and the main menu
+    bool botWatchAds = false;    // the bot takes rewarded offers
 };
 
 // Returns the process exit code.

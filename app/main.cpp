@@ -34,6 +34,13 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", run.seed, "Seed of the random generator; the same seed plays the same session");
     cli.add_option("--frames", run.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_flag("--headless", headless, "Play without a window, with the bot at the controls");
+    cli.add_option(
+           "--rounds", run.rounds,
+           "Headless: play the tutorial (if due) and N normal rounds, one JSON summary per round on stdout")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--menu", run.endThroughMenu,
+                 "Headless session: end through the home button and the main menu");
+    cli.add_flag("--bot-watch-ads", run.botWatchAds, "Headless session: the bot watches rewarded videos");
     app::WindowRunOptions window;
     cli.add_flag("--bot", window.bot, "In the window, let the bot play (a demo)");
     cli.add_option("--screenshot", window.screenshot,

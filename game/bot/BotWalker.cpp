@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Separation.h"
+#include "game/bot/StationSeeker.h"
 #include "game/round/DirectionArrow.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/ThirdPersonController.h"
@@ -59,9 +60,13 @@ float DepthInWalls(engine::Engine& engine, const engine::CharacterController& co
 
 } // namespace
 
-engine::Transform* BotWalker::Destination() {
+engine::Transform* BotWalker::Destination() const {
     const DirectionArrow* arrow = DirectionArrow::instance.Get();
-    return arrow && arrow->gameObject().activeInHierarchy() ? arrow->CurrentTarget() : nullptr;
+    if (arrow && arrow->gameObject().activeInHierarchy()) {
+        return arrow->CurrentTarget();
+    }
+    const auto* seeker = gameObject().GetComponent<StationSeeker>();
+    return seeker ? seeker->Destination() : nullptr;
 }
 
 void BotWalker::Update() {

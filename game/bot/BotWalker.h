@@ -1,9 +1,10 @@
 #pragma once
 // The headless player's legs: once play runs, it walks the player's character where the round
 // points it, only through the on-screen joystick (JoystickSteering), as a person's thumb would.
-// In the tutorial the destination is the direction arrow's current target; a new target starts
-// a new walk. Each walk is reported on the log: where from, where to, how long it took, how far
-// the character went and how deep its capsule ever got into a wall (0 when it never entered one).
+// In the tutorial the destination is the direction arrow's current target, in normal rounds the
+// choice of a StationSeeker on the same object, if there is one; a new target starts a new walk.
+// Each walk is reported on the log: where from, where to, how long it took, how far the
+// character went and how deep its capsule ever got into a wall (0 when it never entered one).
 //
 // It lives beside PlayerBot on the bot's object, which survives scene loads.
 
@@ -27,7 +28,8 @@ protected:
     void Update() override;
 
 private:
-    [[nodiscard]] static engine::Transform* Destination();
+    // The tutorial arrow's target while the arrow is on, else the StationSeeker's choice.
+    [[nodiscard]] engine::Transform* Destination() const;
     void BeginWalk(engine::Transform& player, engine::Transform& target);
     void Track(const engine::GameObject& player);
     void ReportEnd(const engine::Transform& player);

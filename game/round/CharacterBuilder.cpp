@@ -14,6 +14,7 @@
 #include "game/dressup/AIDisplayedUIManager.h"
 #include "game/dressup/AIManager.h"
 #include "game/dressup/DressUpManager.h"
+#include "game/ranking/RotateTransformSmoothly.h"
 #include "game/shell/ShellSceneParts.h"
 
 namespace {
@@ -138,6 +139,7 @@ engine::Prefab CharacterBuilder::OpponentPrefab(std::shared_ptr<const GameplayCo
             auto& agent = root.AddComponent<engine::nav::NavAgent>();
             agent.maxSpeed = data.opponentMaxSpeed;
             agent.animator = &root.AddComponent<engine::Animator>();
+            root.AddComponent<RotateTransformSmoothly>(); // turns round on the road rank
             auto& ai = root.AddComponent<AIManager>();
             ai.aiDestinationSetter = &agent;
             ai.dressUpManager = &outfit;

@@ -9,6 +9,7 @@
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
+#include "game/ranking/RankingSceneBuilder.h"
 #include "game/round/ArenaBuilder.h"
 #include "game/round/CharacterBuilder.h"
 #include "game/round/GameplayContent.h"
@@ -112,6 +113,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     GameplayUiBuilder::BuildInstructions(engine, *content);
     PlayerMovementBuilder::Build(engine, handler);
     HudPanelsBuilder::Build(engine, hud, handler);
+    RankingSceneBuilder::Build(engine, *content, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
     SetUpNavigation(engine, content->navigation);
 }

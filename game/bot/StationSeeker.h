@@ -1,0 +1,27 @@
+#pragma once
+// Where the headless player heads in a normal round: the nearest open station of the
+// required theme for a slot the player does not wear in that theme yet (never a VIP station,
+// and a video station only when the bot watches ads). With the outfit complete, or no such
+// station left, it heads for the podium entrance; without tickets it stands and waits for the
+// timer. The tutorial is guided by its arrow instead, so there it has no destination.
+//
+// BotWalker, beside it on the bot's object, walks the player there through the joystick.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+
+class GameplayHandler;
+class ItemHolder;
+
+class StationSeeker : public engine::Component {
+public:
+    bool watchAds = false; // video stations count as open
+
+    // The destination now; nullptr: stand still.
+    [[nodiscard]] engine::Transform* Destination() const;
+
+private:
+    [[nodiscard]] static bool Wanted(const GameplayHandler& round, const ItemHolder& station, bool watchAds);
+    [[nodiscard]] static engine::Transform* Entrance(const GameplayHandler& round);
+};
