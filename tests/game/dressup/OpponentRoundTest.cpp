@@ -2,7 +2,7 @@
 // station on the arena's navigation graph and dress wherever they stand long enough.
 
 #include "engine/navigation/NavAgent.h"
-#include "game/dressup/AIManager.h"
+#include "game/dressup/AIDisplayedUIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/round/RoundSession.h"
 #include "support/TempDir.h"
@@ -58,12 +58,11 @@ TEST(OpponentRoundTest, FourOpponentsWalkFromStationToStationAndDressForAMinute)
         }
     }
     for (const OpponentWatch& watch : opponents) {
-        const auto* agent = watch.character->GetComponent<engine::nav::NavAgent>();
-        std::cerr << watch.character->name << " dressed " << watch.dressings << " times, longest wait "
-                  << watch.longestWithoutDressing << " s, status " << static_cast<int>(agent->Status())
-                  << "\n";
+        SCOPED_TRACE(watch.character->GetComponent<AIDisplayedUIManager>()->nameText->text);
         EXPECT_GE(watch.dressings, 5);
-        EXPECT_LT(watch.longestWithoutDressing, 20.0f);
+        EXPECT_LT(watch.longestWithoutDressing, 20.0f) << "an opponent that stops dressing is stuck";
+        EXPECT_NE(watch.character->GetComponent<engine::nav::NavAgent>()->Status(),
+                  engine::nav::AgentStatus::Unreachable);
     }
 }
 
