@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/bot/BotWalker.h"
 #include "game/bot/OfferDecliner.h"
+#include "game/bot/OpponentReporter.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 
@@ -45,6 +46,7 @@ engine::Handle<PlayerBot> AttachPlayerBot(engine::Engine& engine, const BotOptio
     bot.options = options;
     object.AddComponent<BotWalker>();
     object.AddComponent<OfferDecliner>();
+    object.AddComponent<OpponentReporter>();
     return engine::Handle<PlayerBot>(&bot);
 }
 
