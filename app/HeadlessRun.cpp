@@ -5,6 +5,7 @@
 #include "engine/JsonField.h"
 #include "game/GameScenes.h"
 #include "game/bot/PlayerBot.h"
+#include "game/shell/GameData.h"
 #include "game/bot/SessionRunner.h"
 
 #include <iostream>
@@ -45,6 +46,9 @@ int RunHeadless(const RunOptions& options) {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
         engine.Module<device::DeviceProfile>().PlayAs(options.device);
         RegisterGameScenes(engine);
+        // Read the saved record at launch, so a fresh install has it from the first frame on
+        // and a damaged save is repaired and reported before anything else runs.
+        (void)GameData::Instance();
         // Without --frames the run ends when play starts; with it, the bot plays on.
         BotOptions botOptions;
         botOptions.stopWhenPlayStarts = options.frames < 0;

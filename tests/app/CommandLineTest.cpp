@@ -43,9 +43,9 @@ protected:
 
     [[nodiscard]] std::string DataDir() const { return " --data-dir '" + dir.Path().string() + "'"; }
 
-    // Plays until the saved record has surely been read (the splash bar takes a few seconds).
+    // One frame is enough: the run reads the saved record at launch.
     void PlayUntilTheRecordIsRead() const {
-        const auto run = RunApp(binary, "--headless --frames 400" + DataDir());
+        const auto run = RunApp(binary, "--headless --frames 1" + DataDir());
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 
@@ -77,7 +77,7 @@ TEST_F(CommandLineTest, DamagedSavesEndInTheDefaultRecordWithTheDamageKept) {
         fs::remove_all(dir.Path());
         fs::create_directories(dir.Path());
         std::ofstream(dir.Path() / "prefs.json", std::ios::binary) << c.prefsFile;
-        const auto run = RunApp(binary, "--headless --frames 400" + DataDir());
+        const auto run = RunApp(binary, "--headless --frames 1" + DataDir());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(StoredRecord(), defaultRecord + "\n");
         const bool fileKept = fs::exists(dir.Path() / "prefs.json.damaged") &&
