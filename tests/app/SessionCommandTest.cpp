@@ -1,0 +1,122 @@
+// Headless sessions as a user runs them: `outfit-arena --headless --rounds N` plays the
+// tutorial and N rounds, prints one summary per round and leaves a saved record and an
+// analytics log that agree with the summaries.
+
+#include "support/AppProcess.h"
+#include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::RunApp;
+
+std::vector<nlohmann::json> Lines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    return lines;
+}
+
+class SessionCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        binary = testsupport::AppBinary();
+        if (binary.empty()) {
+            GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
+        }
+    }
+
+    [[nodiscard]] testsupport::AppOutcome Session(const std::string& flags,
+                                                  const testsupport::TempDir& where) const {
+        return RunApp(binary, "--headless " + flags + " --data-dir '" + where.Path().string() + "'", false);
+    }
+    [[nodiscard]] nlohmann::json StoredRecord() const {
+        const auto run =
+            RunApp(binary, "prefs get GameData_PrefsKey --data-dir '" + dir.Path().string() + "'", false);
+        return nlohmann::json::parse(run.output);
+    }
+    [[nodiscard]] std::vector<std::string> Progression() const {
+        std::ifstream in(dir.Path() / "events.jsonl");
+        std::vector<std::string> steps;
+        for (std::string line; std::getline(in, line);) {
+            const auto event = nlohmann::json::parse(line);
+            if (event.value("name", "") != "GameData") {
+                continue;
+            }
+            const auto progression =
+                nlohmann::json::parse(event.at("params").get<std::string>()).at("Progression");
+            for (const auto& [level, step] : progression.items()) {
+                steps.push_back(level + " " + step.get<std::string>());
+            }
+        }
+        return steps;
+    }
+
+    testsupport::TempDir dir;
+    std::string binary;
+};
+
+TEST_F(SessionCommandTest, ThreeRoundsAgreeWithTheSavedRecordAndTheAnalytics) {
+    const auto run = Session("--rounds 3 --seed 11", dir);
+    ASSERT_EQ(run.exitCode, 0);
+    const auto summaries = Lines(run.output);
+    ASSERT_EQ(summaries.size(), 4u) << run.output;
+
+    int averages = 0;
+    for (size_t k = 0; k < summaries.size(); ++k) {
+        const nlohmann::json& summary = summaries[k];
+        EXPECT_EQ(summary.at("round"), k);
+        EXPECT_EQ(summary.at("tutorial"), k == 0);
+        EXPECT_EQ(summary.at("ratings").size(), k == 0 ? 1u : 4u);
+        if (k > 0) {
+            averages += summary.at("average").get<int>();
+        }
+        EXPECT_EQ(summary.at("followers"), 25 * averages) << "round " << k;
+    }
+    EXPECT_EQ(summaries[0].at("steps"), 0);
+    EXPECT_EQ(summaries[0].at("arena"), -1);
+
+    const nlohmann::json record = StoredRecord();
+    EXPECT_FALSE(record.at("isTutorial").get<bool>());
+    EXPECT_EQ(record.at("levelCompleted"), 3);
+    EXPECT_EQ(record.at("playerDetails").at(4).at("popularityEarned"), 25 * averages);
+    EXPECT_EQ(record.at("playerDetails").at(4).at("stepsCovered"), summaries.back().at("steps"));
+
+    EXPECT_EQ(Progression(),
+              (std::vector<std::string>{"Tutorial Start", "Level_1 EnterPodium", "Level_1 Start",
+                                        "Level_1 EnterPodium", "Level_1 Complete", "Level_2 Start",
+                                        "Level_2 EnterPodium", "Level_2 Complete", "Level_3 Start",
+                                        "Level_3 EnterPodium", "Level_3 Complete"}));
+}
+
+TEST_F(SessionCommandTest, TheSameSeedPlaysTheSameSession) {
+    testsupport::TempDir other;
+    const auto first = Session("--rounds 1 --seed 5", dir);
+    const auto second = Session("--rounds 1 --seed 5", other);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.output, second.output);
+}
+
+TEST_F(SessionCommandTest, TheMenuFlagLeavesThroughTheHomeButton) {
+    const auto run =
+        RunApp(binary, "--headless --rounds 1 --menu --seed 2 --data-dir '" + dir.Path().string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("session: pressed the home button"), std::string::npos);
+    EXPECT_NE(run.output.find("Active scene: \"MainMenu\""), std::string::npos);
+    EXPECT_EQ(StoredRecord().at("levelCompleted"), 1) << "the round after the last one is left unplayed";
+}
+
+TEST_F(SessionCommandTest, ASessionThatCannotFinishInItsFramesFails) {
+    const auto run = Session("--rounds 1 --frames 600", dir);
+    EXPECT_EQ(run.exitCode, 3);
+}
+
+} // namespace
