@@ -4,6 +4,7 @@
 #include "game/dressup/HoldersContainer.h"
 
 #include "game/dressup/VIP_ItemsPopup.h"
+#include "game/round/DirectionArrow.h"
 #include "tests/game/dressup/StationRound.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,15 @@ TEST_F(TutorialHoldersContainerTest, TheTutorialHasNoVideoStations) {
     for (const auto& station : HoldersContainer::instantiatedItemHolders) {
         EXPECT_FALSE(station->onRewarded);
     }
+}
+
+TEST_F(TutorialHoldersContainerTest, TheArrowFirstLeadsToTheClothesStationOfTheTutorialTheme) {
+    // The tutorial dresses everyone in its theme except the clothes, which the arrow shows.
+    const ItemHolder& clothes = Station(round->requiredDressThemeType, DressType::Clothes);
+    const glm::vec3 target = DirectionArrow::instance->targets.at(0)->position();
+    EXPECT_LT(glm::distance(glm::vec2(target.x, target.z),
+                            glm::vec2(clothes.transform().position().x, clothes.transform().position().z)),
+              0.1f);
 }
 
 } // namespace
