@@ -11,19 +11,26 @@
 
 namespace {
 
-bool WearsRequired(const GameplayHandler& round, DressType slot) {
+// The theme value the player wears in the slot; negative: nothing.
+std::int32_t WornTheme(const GameplayHandler& round, DressType slot) {
     const DressUpManager* player = round.playerDressUpManagerScript.Get();
     if (!player || !player->equippedItemsArray) {
-        return false;
+        return -1;
     }
     for (const EquippedItems& entry : *player->equippedItemsArray) {
-        if (entry.equippedDressType == slot &&
-            entry.indexOfDressThemeType == static_cast<std::int32_t>(round.requiredDressThemeType)) {
-            return true;
+        if (entry.equippedDressType == slot) {
+            return entry.indexOfDressThemeType;
         }
     }
-    return false;
+    return -1;
 }
+
+bool WearsRequired(const GameplayHandler& round, DressType slot) {
+    return WornTheme(round, slot) == static_cast<std::int32_t>(round.requiredDressThemeType);
+}
+
+constexpr DressType allSlots[] = {DressType::Head, DressType::Clothes, DressType::Bottoms, DressType::Feet,
+                                  DressType::Accessories};
 
 } // namespace
 
@@ -39,7 +46,7 @@ engine::Transform* StationSeeker::Destination() const {
     float best = std::numeric_limits<float>::max();
     for (const auto& object : ItemHolder::itemHolderGameObjects) {
         const ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr;
-        if (!station || !object->activeInHierarchy() || !Wanted(*round, *station, watchAds)) {
+        if (!station || !object->activeInHierarchy() || !Wanted(*round, *station)) {
             continue;
         }
         if (!station->onRewarded && !ticketsLeft) {
@@ -55,18 +62,39 @@ engine::Transform* StationSeeker::Destination() const {
         return nearest;
     }
     bool outfitComplete = true;
-    for (const DressType slot :
-         {DressType::Head, DressType::Clothes, DressType::Bottoms, DressType::Feet, DressType::Accessories}) {
+    for (const DressType slot : allSlots) {
         outfitComplete = outfitComplete && WearsRequired(*round, slot);
     }
     // Out of tickets with pieces missing: wait for the timer to end the round.
     return outfitComplete || ticketsLeft ? Entrance(*round) : nullptr;
 }
 
-bool StationSeeker::Wanted(const GameplayHandler& round, const ItemHolder& station, bool watchAds) {
-    return station.dressThemeType == round.requiredDressThemeType && !station.isVIP &&
-           station.canPlayerInteract && (watchAds || !station.onRewarded) &&
-           !WearsRequired(round, station.dressType);
+void StationSeeker::Update() {
+    GameplayHandler* current = GameplayHandler::instance.Get();
+    if (current != round.Get()) {
+        round = current;
+        triedSlots.clear();
+    }
+    if (!current) {
+        return;
+    }
+    for (const DressType slot : allSlots) {
+        const std::int32_t worn = WornTheme(*current, slot);
+        if (worn >= 0 && worn != static_cast<std::int32_t>(current->requiredDressThemeType)) {
+            triedSlots.insert(slot);
+        }
+    }
+}
+
+bool StationSeeker::Wanted(const GameplayHandler& current, const ItemHolder& station) const {
+    if (station.isVIP || !station.canPlayerInteract || (station.onRewarded && !watchAds)) {
+        return false;
+    }
+    if (station.dressThemeType == current.requiredDressThemeType) {
+        return !WearsRequired(current, station.dressType);
+    }
+    const bool warmingUp = static_cast<int>(triedSlots.size()) < warmUpPieces;
+    return warmingUp && WornTheme(current, station.dressType) < 0;
 }
 
 engine::Transform* StationSeeker::Entrance(const GameplayHandler& round) {

@@ -1,7 +1,9 @@
 #pragma once
 // Where the headless player heads in a normal round: the nearest open station of the
 // required theme for a slot the player does not wear in that theme yet (never a VIP station,
-// and a video station only when the bot watches ads). With the outfit complete, or no such
+// and a video station only when the bot watches ads). Like a player finding their way, it
+// first tries on `warmUpPieces` pieces of other themes in empty slots and replaces them later,
+// so its tickets run out into the more-tickets offer. With the outfit complete, or no such
 // station left, it heads for the podium entrance; without tickets it stands and waits for the
 // timer. The tutorial is guided by its arrow instead, so there it has no destination.
 //
@@ -10,6 +12,9 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
+#include "game/dressup/DressType.h"
+
+#include <set>
 
 class GameplayHandler;
 class ItemHolder;
@@ -17,11 +22,18 @@ class ItemHolder;
 class StationSeeker : public engine::Component {
 public:
     bool watchAds = false; // video stations count as open
+    int warmUpPieces = 2;  // off-theme pieces tried on per round before the required ones
 
     // The destination now; nullptr: stand still.
     [[nodiscard]] engine::Transform* Destination() const;
 
+protected:
+    void Update() override;
+
 private:
-    [[nodiscard]] static bool Wanted(const GameplayHandler& round, const ItemHolder& station, bool watchAds);
+    [[nodiscard]] bool Wanted(const GameplayHandler& round, const ItemHolder& station) const;
     [[nodiscard]] static engine::Transform* Entrance(const GameplayHandler& round);
+
+    engine::Handle<GameplayHandler> round;
+    std::set<DressType> triedSlots; // slots that have worn an off-theme piece this round
 };

@@ -39,7 +39,7 @@ TEST(BotAtStationsTest, TheBotDressesAtRequiredStationsUntilItsTicketsRunOutInto
     BotOptions options;
     options.stopWhenPlayStarts = false;
     const engine::Handle<PlayerBot> bot = AttachPlayerBot(session.Engine(), options);
-    bot->gameObject().AddComponent<StationSeeker>();
+    bot->gameObject().AddComponent<StationSeeker>().warmUpPieces = 0;
     session.Engine().Scenes().LoadScene(GameplaySceneBuilder::sceneName);
     session.Step(2);
     GameplayHandler& round = session.Round();
@@ -70,6 +70,31 @@ TEST(BotAtStationsTest, TheBotDressesAtRequiredStationsUntilItsTicketsRunOutInto
         EXPECT_GE(opponent.pieces, 2) << opponent.name;
         EXPECT_LT(opponent.longestStill, 3.0f) << opponent.name << " stood still without dressing";
     }
+}
+
+TEST(BotAtStationsTest, WarmUpPiecesSpendTheSeventhTicketAndTheOutfitStillEndsOnTheme) {
+    testsupport::TempDir dir;
+    roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
+    std::vector<std::string> log;
+    engine::ScopedLogSink sink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    RoundSession session(dir.Path());
+    BotOptions options;
+    options.stopWhenPlayStarts = false;
+    const engine::Handle<PlayerBot> bot = AttachPlayerBot(session.Engine(), options);
+    bot->gameObject().AddComponent<StationSeeker>(); // two warm-up pieces by default
+    session.Engine().Scenes().LoadScene(GameplaySceneBuilder::sceneName);
+    session.Step(2);
+    GameplayHandler& round = session.Round();
+    session.StepUntil([&] { return round.Phase() == RoundPhase::Play; });
+
+    PlayerManager& player = *PlayerManager::instance;
+    ASSERT_EQ(player.tickets, 7);
+    session.StepUntil([&] { return player.tickets == 0; }, 60 * 50);
+    ASSERT_EQ(player.tickets, 0) << "two warm-up pieces and five on theme spend all seven tickets";
+    const auto& declined = *bot->gameObject().GetComponent<OfferDecliner>();
+    session.StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
+    EXPECT_TRUE(Logged(log, "bot: the more-tickets offer is up"));
+    EXPECT_EQ(RequiredPiecesWorn(round), 5) << "the warm-up pieces were replaced";
 }
 
 } // namespace
