@@ -5,8 +5,8 @@
 #include "engine/JsonField.h"
 #include "game/GameScenes.h"
 #include "game/bot/PlayerBot.h"
-#include "game/shell/GameData.h"
 #include "game/bot/SessionRunner.h"
+#include "game/shell/GameData.h"
 
 #include <iostream>
 
