@@ -14,20 +14,15 @@
 #include "game/round/GameplaySceneBuilder.h"
 #include "game/round/LookAtCamera.h"
 #include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 #include <memory>
 
 namespace {
 
-// A world-space canvas under the station, `height` above its floor, laid out in canvas units.
-engine::GameObject& AddWorldCanvas(engine::GameObject& station, const std::string& name,
-                                   const engine::JsonField& layout) {
-    engine::GameObject& object = station.GetEngine().CreateGameObject(name, &station.transform);
-    object.transform.localPosition = {0.0f, layout.Get("height").Float(), 0.0f};
-    object.transform.localScale = glm::vec3(layout.Get("scale").Float());
-    object.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
-    object.AddComponent<engine::ui::RectTransform>().sizeDelta = layout.Get("sizeDelta").Vec2();
-    return object;
+// Where a world-space canvas of the station goes: "height" above its floor.
+glm::vec3 AboveFloor(const engine::JsonField& layout) {
+    return {0.0f, layout.Get("height").Float(), 0.0f};
 }
 
 engine::ui::Image& WithSprite(engine::ui::Image& image, const engine::JsonField& layout) {
@@ -37,7 +32,7 @@ engine::ui::Image& WithSprite(engine::ui::Image& image, const engine::JsonField&
 }
 
 void AddPad(engine::GameObject& station, ItemHolder& holder, const engine::JsonField& layout) {
-    engine::GameObject& pad = AddWorldCanvas(station, "Pad", layout);
+    engine::GameObject& pad = uiparts::AddWorldCanvas(station, "Pad", layout, AboveFloor(layout));
     pad.transform.localRotation = engine::EulerToQuat({90.0f, 0.0f, 0.0f}); // lying on the floor
     engine::ui::Image& image = WithSprite(pad.AddComponent<engine::ui::Image>(), layout);
     if (const auto color = layout.Find("color")) {
@@ -47,15 +42,15 @@ void AddPad(engine::GameObject& station, ItemHolder& holder, const engine::JsonF
 }
 
 void AddFloatingCanvas(engine::GameObject& station, ItemHolder& holder, const engine::JsonField& layout) {
-    engine::GameObject& canvas = AddWorldCanvas(station, "Canvas", layout);
+    engine::GameObject& canvas = uiparts::AddWorldCanvas(station, "Canvas", layout, AboveFloor(layout));
     canvas.AddComponent<LookAtCamera>();
-    (void)shell::AddImage(canvas, "FillBarBackground", layout.Get("background"));
+    (void)uiparts::AddImage(canvas, "FillBarBackground", layout.Get("background"));
     holder.fillBarImage =
-        &WithSprite(shell::AddFillBar(canvas, "FillBar", layout.Get("fillBar")), layout.Get("fillBar"));
-    engine::ui::Image& ticket =
-        WithSprite(shell::AddImage(canvas, "TicketIcon", layout.Get("ticketIcon")), layout.Get("ticketIcon"));
+        &WithSprite(uiparts::AddFillBar(canvas, "FillBar", layout.Get("fillBar")), layout.Get("fillBar"));
+    engine::ui::Image& ticket = WithSprite(uiparts::AddImage(canvas, "TicketIcon", layout.Get("ticketIcon")),
+                                           layout.Get("ticketIcon"));
     engine::ui::Image& video =
-        WithSprite(shell::AddImage(canvas, "VideoIcon", layout.Get("videoIcon")), layout.Get("videoIcon"));
+        WithSprite(uiparts::AddImage(canvas, "VideoIcon", layout.Get("videoIcon")), layout.Get("videoIcon"));
     ticket.gameObject().SetActive(false);
     video.gameObject().SetActive(false);
     holder.canvas = &canvas;

@@ -12,12 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/ranking/EnterPodiumTrigger.h"
 #include "game/ranking/OpponentRatingImage.h"
-#include "game/ranking/RankingUi.h"
 #include "game/ranking/RatingActivatorTrigger.h"
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/UIManager.h"
-#include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 #include <memory>
 #include <string>
@@ -60,7 +59,7 @@ void AddTrigger(engine::GameObject& object, const engine::JsonField& data) {
 
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name,
                            const engine::JsonField& data) {
-    return shell::AddText(parent, name, data);
+    return uiparts::AddText(parent, name, data);
 }
 
 // Binds a button to an operation of the round's orchestrator, safe after the scene is gone.
@@ -99,11 +98,11 @@ void BuildSet(engine::Engine& engine, const engine::JsonField& data, const Gamep
 
     const engine::JsonField picturesData = data.Get("themePictures");
     engine::GameObject& pictures =
-        ranking::AddWorldCanvas(set, "ThemePictures", picturesData, picturesData.Get("position").Vec3());
+        uiparts::AddWorldCanvas(set, "ThemePictures", picturesData, picturesData.Get("position").Vec3());
     pictures.transform.localRotation = Yaw(180.0f); // facing the audience
     for (size_t index = 0; index < content.wheel.size(); ++index) {
         engine::ui::Image& picture =
-            ranking::AddPicture(pictures, "Theme_" + std::to_string(index), picturesData);
+            uiparts::AddPicture(pictures, "Theme_" + std::to_string(index), picturesData);
         picture.sprite = content.wheel[index].picture;
         picture.gameObject().SetActive(false);
         handler.podiumThemeImagesGO.emplace_back(&picture.gameObject());
@@ -128,41 +127,41 @@ void BuildEntrance(engine::GameObject& arena, const engine::JsonField& data) {
     padObject.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, material).castShadows = false;
 
     const engine::JsonField canvasData = data.Get("canvas");
-    engine::GameObject& canvas = ranking::AddWorldCanvas(entrance, "Canvas", canvasData,
+    engine::GameObject& canvas = uiparts::AddWorldCanvas(entrance, "Canvas", canvasData,
                                                          {0.0f, canvasData.Get("height").Float(), 0.0f});
-    ranking::AddPicture(canvas, "Background", canvasData.Get("background")).raycastTarget = false;
-    engine::ui::Image& bar = shell::AddFillBar(canvas, "FillBar", canvasData.Get("fillBar"));
+    uiparts::AddPicture(canvas, "Background", canvasData.Get("background")).raycastTarget = false;
+    engine::ui::Image& bar = uiparts::AddFillBar(canvas, "FillBar", canvasData.Get("fillBar"));
     bar.sprite = canvasData.Get("fillBar").String("sprite", "");
     trigger.fillBarImage = &bar;
 }
 
 void BuildRatingToOpponent(engine::GameObject& canvas, const engine::JsonField& data,
                            GameplayHandler& handler) {
-    engine::ui::Image& panel = ranking::AddPicture(canvas, "RatingToOpponent", data.Get("panel"));
+    engine::ui::Image& panel = uiparts::AddPicture(canvas, "RatingToOpponent", data.Get("panel"));
     AddLabel(panel.gameObject(), "Title", data.Get("title"));
     const float firstX = data.Get("firstStarX").Float();
     const float spacing = data.Get("starSpacing").Float();
     const float bottom = data.Get("starBottom").Float();
     for (int index = 0; index < starCount; ++index) {
-        engine::ui::Button& button = ranking::AddButton(
+        engine::ui::Button& button = uiparts::AddButton(
             panel.gameObject(), "StarButton_" + std::to_string(index), data.Get("starButton"),
             Call(handler, [index](GameplayHandler& round) { round.RatingButtonOnClick(index); }));
         auto* rect = button.gameObject().GetComponent<engine::ui::RectTransform>();
         rect->anchoredPosition = {firstX + spacing * static_cast<float>(index), bottom};
-        engine::ui::Image& star = ranking::AddPicture(button.gameObject(), "Star", data.Get("star"));
+        engine::ui::Image& star = uiparts::AddPicture(button.gameObject(), "Star", data.Get("star"));
         star.gameObject().GetComponent<engine::ui::RectTransform>()->Stretch();
         star.raycastTarget = false;
         star.gameObject().SetActive(false);
         handler.stars.emplace_back(&star.gameObject());
     }
     engine::ui::Image& hand =
-        ranking::AddPicture(panel.gameObject(), "HandTouchAnimation", data.Get("handHint"));
+        uiparts::AddPicture(panel.gameObject(), "HandTouchAnimation", data.Get("handHint"));
     hand.raycastTarget = false;
     hand.gameObject().SetActive(false);
     handler.handTouchAnimationGO = &hand.gameObject();
     // Last child, so it lies over the buttons and takes their presses.
     engine::ui::Image& restrictor =
-        shell::AddImage(panel.gameObject(), "RatingButtonsRestrictor", data.Get("restrictor"));
+        uiparts::AddImage(panel.gameObject(), "RatingButtonsRestrictor", data.Get("restrictor"));
     restrictor.gameObject().SetActive(false);
     handler.ratingButtonsRestrictor = &restrictor.gameObject();
     panel.gameObject().SetActive(false);
@@ -188,14 +187,14 @@ engine::Prefab RatingEntryPrefab(const engine::JsonField& data) {
             background.color = layout.Get("color").Vec4();
             rating.opponentNameText = &AddLabel(root, "OpponentName", data.Get("name"));
 
-            engine::ui::Image& numberBG = ranking::AddPicture(root, "RatingNumberBG", data.Get("numberBG"));
+            engine::ui::Image& numberBG = uiparts::AddPicture(root, "RatingNumberBG", data.Get("numberBG"));
             numberBG.gameObject().SetActive(false);
             rating.ratingNumberBG = &numberBG.gameObject();
             engine::ui::Text& number = AddLabel(numberBG.gameObject(), "RatingText", data.Get("number"));
             number.gameObject().GetComponent<engine::ui::RectTransform>()->Stretch();
             rating.ratingText = &number;
 
-            engine::ui::Image& circle = ranking::AddPicture(root, "RatingNumberCircleBG", data.Get("circle"));
+            engine::ui::Image& circle = uiparts::AddPicture(root, "RatingNumberCircleBG", data.Get("circle"));
             auto& flight = circle.gameObject().AddComponent<engine::TweenAnimation>();
             flight.animationType = engine::TweenAnimationType::Move;
             flight.autoPlay = false;
@@ -211,7 +210,7 @@ engine::Prefab RatingEntryPrefab(const engine::JsonField& data) {
 void BuildRatingFromOpponents(engine::GameObject& canvas, const engine::JsonField& data,
                               GameplayHandler& handler) {
     const engine::JsonField panelData = data.Get("ratingFromOpponents");
-    engine::ui::Image& panel = ranking::AddPicture(canvas, "RatingFromOpponents", panelData.Get("panel"));
+    engine::ui::Image& panel = uiparts::AddPicture(canvas, "RatingFromOpponents", panelData.Get("panel"));
     AddLabel(panel.gameObject(), "Title", panelData.Get("title"));
     panel.gameObject().SetActive(false);
     handler.ratingFromOpponentsFG = &panel.gameObject();
@@ -219,7 +218,7 @@ void BuildRatingFromOpponents(engine::GameObject& canvas, const engine::JsonFiel
 }
 
 void BuildAverage(engine::GameObject& parent, const engine::JsonField& data, GameplayHandler& handler) {
-    engine::ui::Image& average = ranking::AddPicture(parent, "AverageRating", data);
+    engine::ui::Image& average = uiparts::AddPicture(parent, "AverageRating", data);
     AddLabel(average.gameObject(), "Title", data.Get("title"));
     engine::ui::Text& text = AddLabel(average.gameObject(), "AverageRatingText", data.Get("text"));
     text.gameObject().GetComponent<engine::ui::RectTransform>()->Stretch();
@@ -229,9 +228,9 @@ void BuildAverage(engine::GameObject& parent, const engine::JsonField& data, Gam
 }
 
 void BuildPolaroid(engine::GameObject& canvas, const engine::JsonField& data, GameplayHandler& handler) {
-    engine::ui::Image& dark = shell::AddImage(canvas, "PolaroidDarkBG", data.Get("darkBG"));
-    engine::ui::Image& frame = ranking::AddPicture(dark.gameObject(), "PolaroidFrame", data.Get("frame"));
-    ranking::AddPicture(frame.gameObject(), "PlayerPicture", data.Get("picture"));
+    engine::ui::Image& dark = uiparts::AddImage(canvas, "PolaroidDarkBG", data.Get("darkBG"));
+    engine::ui::Image& frame = uiparts::AddPicture(dark.gameObject(), "PolaroidFrame", data.Get("frame"));
+    uiparts::AddPicture(frame.gameObject(), "PlayerPicture", data.Get("picture"));
     handler.polaroidFramePositionText = &AddLabel(frame.gameObject(), "PositionText", data.Get("position"));
     handler.polaroidFrameFollowersText =
         &AddLabel(frame.gameObject(), "FollowersText", data.Get("followers"));
@@ -242,10 +241,10 @@ void BuildPolaroid(engine::GameObject& canvas, const engine::JsonField& data, Ga
 }
 
 void BuildScreens(engine::Engine& engine, const engine::JsonField& data, GameplayHandler& handler) {
-    engine::GameObject& canvas = shell::AddCanvas(engine, "PodiumCanvas", data);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "PodiumCanvas", data);
     BuildRatingToOpponent(canvas, data.Get("ratingToOpponent"), handler);
     const engine::JsonField themeData = data.Get("requiredThemeBG");
-    engine::ui::Image& theme = ranking::AddPicture(canvas, "RequiredThemeBG", themeData);
+    engine::ui::Image& theme = uiparts::AddPicture(canvas, "RequiredThemeBG", themeData);
     AddLabel(theme.gameObject(), "Label", themeData.Get("label"))
         .gameObject()
         .GetComponent<engine::ui::RectTransform>()
@@ -258,24 +257,24 @@ void BuildScreens(engine::Engine& engine, const engine::JsonField& data, Gamepla
 
 void BuildHudPanels(const engine::JsonField& data, UIManager& hud, GameplayHandler& handler) {
     engine::GameObject& canvas = hud.gameObject();
-    engine::GameObject& ratingPanel = ranking::AddPanel(canvas, "RatingPanel");
+    engine::GameObject& ratingPanel = uiparts::AddPanel(canvas, "RatingPanel");
     ratingPanel.SetActive(false);
     hud.ratingPanel = &ratingPanel;
 
-    engine::GameObject& roadPanel = ranking::AddPanel(canvas, "RoadRankPanel");
+    engine::GameObject& roadPanel = uiparts::AddPanel(canvas, "RoadRankPanel");
     AddLabel(roadPanel, "Title", data.Get("roadRankPanel").Get("title"));
     roadPanel.SetActive(false);
     hud.roadRankPanel = &roadPanel;
 
     engine::ui::Button& moreSteps =
-        ranking::AddButton(canvas, "MoreStepsButton", data.Get("moreStepsButton"),
+        uiparts::AddButton(canvas, "MoreStepsButton", data.Get("moreStepsButton"),
                            Call(handler, [](GameplayHandler& round) { round.OnClick_MoreStepsButton(); }));
     moreSteps.gameObject().SetActive(false);
     hud.moreStepsButton = &moreSteps.gameObject();
 
     // A black cover that fades out on its own each time it is shown.
     const engine::JsonField fadeData = data.Get("fadePanel");
-    engine::ui::Image& fade = shell::AddImage(canvas, "FadePanel", fadeData);
+    engine::ui::Image& fade = uiparts::AddImage(canvas, "FadePanel", fadeData);
     fade.raycastTarget = false;
     auto& fadeOut = fade.gameObject().AddComponent<engine::TweenAnimation>();
     fadeOut.animationType = engine::TweenAnimationType::Fade;

@@ -15,7 +15,7 @@
 #include "game/dressup/AIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/ranking/RotateTransformSmoothly.h"
-#include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 namespace {
 
@@ -80,19 +80,19 @@ engine::ui::Text& AddLabelledPanel(engine::GameObject& root, const std::string& 
                                    const engine::JsonField& layout,
                                    engine::Handle<engine::GameObject>& panelField) {
     engine::GameObject& panel = AddHeadPanel(root, name, layout);
-    engine::ui::Image& background = shell::AddImage(panel, "Background", layout.Get("background"));
+    engine::ui::Image& background = uiparts::AddImage(panel, "Background", layout.Get("background"));
     background.sprite = layout.Get("background").String("sprite", "");
     background.raycastTarget = false;
     panelField = &panel;
-    return shell::AddText(panel, "Text", layout.Get("text"));
+    return uiparts::AddText(panel, "Text", layout.Get("text"));
 }
 
 void AddNameTag(engine::GameObject& root, const engine::JsonField& layout, AIDisplayedUIManager& display) {
     engine::GameObject& tag = AddHeadPanel(root, "NameAndFlag", layout);
 
-    engine::ui::Image& flag = shell::AddImage(tag, "Flag", layout.Get("flag"));
+    engine::ui::Image& flag = uiparts::AddImage(tag, "Flag", layout.Get("flag"));
     flag.raycastTarget = false;
-    engine::ui::Text& name = shell::AddText(tag, "Name", layout.Get("name"));
+    engine::ui::Text& name = uiparts::AddText(tag, "Name", layout.Get("name"));
     name.alignment = engine::ui::TextAnchor::MiddleLeft;
 
     display.nameAndFlagContainer = &tag;

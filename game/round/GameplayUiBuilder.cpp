@@ -10,44 +10,13 @@
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 #include "game/round/UIManager.h"
-#include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 namespace {
 
-// A panel that fills its parent and draws nothing.
-engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& panel = parent.GetEngine().CreateGameObject(name, &parent.transform);
-    panel.AddComponent<engine::ui::RectTransform>().Stretch();
-    return panel;
-}
-
-engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name,
-                              const engine::JsonField& data) {
-    engine::ui::Image& image = shell::AddImage(parent, name, data);
-    image.sprite = data.String("sprite", "");
-    return image;
-}
-
-// A picture with a button and, when the data has "text", a label on it.
-engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
-                              const engine::JsonField& data, std::function<void()> onClick) {
-    engine::GameObject& object = AddPicture(parent, name, data).gameObject();
-    auto& button = object.AddComponent<engine::ui::Button>();
-    button.onClick.Subscribe(std::move(onClick));
-    if (data.Has("text")) {
-        engine::GameObject& labelObject = AddPanel(object, "Label");
-        auto& label = labelObject.AddComponent<engine::ui::Text>();
-        label.text = data.Get("text").String();
-        label.fontSize = data.Int("fontSize", label.fontSize);
-        label.alignment = engine::ui::TextAnchor::MiddleCenter;
-        label.bold = true;
-        if (const auto color = data.Find("textColor")) {
-            label.color = color->Vec4();
-        }
-        label.raycastTarget = false;
-    }
-    return button;
-}
+using uiparts::AddButton;
+using uiparts::AddPanel;
+using uiparts::AddPicture;
 
 // Binds a button to an operation of the round's orchestrator, safe after the scene is gone.
 std::function<void()> Call(GameplayHandler& handler, void (GameplayHandler::*operation)()) {
@@ -61,7 +30,7 @@ std::function<void()> Call(GameplayHandler& handler, void (GameplayHandler::*ope
 
 void BuildViewRequiredThemeFrame(engine::GameObject& canvas, const engine::JsonField& data,
                                  const GameplayContent& content, GameplayHandler& handler) {
-    engine::ui::Image& background = shell::AddImage(canvas, "ViewRequiredThemeBG", data);
+    engine::ui::Image& background = uiparts::AddImage(canvas, "ViewRequiredThemeBG", data);
     handler.viewRequiredThemeBG = &background.gameObject();
     AddPicture(background.gameObject(), "Frame", data.Get("frame"));
     for (size_t index = 0; index < content.wheel.size(); ++index) {
@@ -81,11 +50,11 @@ void BuildViewRequiredThemeFrame(engine::GameObject& canvas, const engine::JsonF
 UIManager& GameplayUiBuilder::BuildHud(engine::Engine& engine, const GameplayContent& content,
                                        GameplayHandler& handler) {
     const engine::JsonField data = content.ui.Root().Get("hud");
-    engine::GameObject& canvas = shell::AddCanvas(engine, "HUD", data);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "HUD", data);
     auto& hud = canvas.AddComponent<UIManager>();
 
     engine::GameObject& early = AddPanel(canvas, "EarlyGameplayPanel");
-    shell::AddText(early, "Title", data.Get("earlyGameplayPanel").Get("title"));
+    uiparts::AddText(early, "Title", data.Get("earlyGameplayPanel").Get("title"));
     hud.earlyGameplayPanel = &early;
 
     engine::GameObject& playerUI = AddPanel(canvas, "PlayerUI");
@@ -99,7 +68,7 @@ UIManager& GameplayUiBuilder::BuildHud(engine::Engine& engine, const GameplayCon
     const engine::JsonField consistantData = data.Get("consistantPanel");
     engine::GameObject& consistant = AddPanel(canvas, "ConsistantPanel");
     hud.requiredDressThemeText =
-        &shell::AddText(consistant, "RequiredDressThemeText", consistantData.Get("requiredDressThemeText"));
+        &uiparts::AddText(consistant, "RequiredDressThemeText", consistantData.Get("requiredDressThemeText"));
     for (size_t index = 0; index < content.wheel.size(); ++index) {
         engine::ui::Image& icon = AddPicture(consistant, "RequiredThemeIcon_" + std::to_string(index),
                                              consistantData.Get("requiredDressThemeIcon"));
@@ -122,11 +91,11 @@ UIManager& GameplayUiBuilder::BuildHud(engine::Engine& engine, const GameplayCon
 void GameplayUiBuilder::BuildWheel(engine::Engine& engine, const GameplayContent& content,
                                    GameplayHandler& handler) {
     const engine::JsonField data = content.ui.Root().Get("wheel");
-    engine::GameObject& canvas = shell::AddCanvas(engine, "ThemeWheel", data);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "ThemeWheel", data);
     handler.themeScrollCanvasGO = &canvas;
 
     const engine::JsonField panelData = data.Get("panel");
-    engine::GameObject& panel = shell::AddImage(canvas, "WheelPanel", panelData).gameObject();
+    engine::GameObject& panel = uiparts::AddImage(canvas, "WheelPanel", panelData).gameObject();
     panel.GetComponent<engine::ui::Image>()->color = glm::vec4(0.0f);
     const engine::JsonField tweenData = panelData.Get("exitTween");
     auto& exit = panel.AddComponent<engine::TweenAnimation>();
@@ -149,7 +118,7 @@ void GameplayUiBuilder::BuildWheel(engine::Engine& engine, const GameplayContent
     handler.themesStartImageGO = &AddPicture(panel, "ThemesStartImage", data.Get("startImage")).gameObject();
 
     const engine::JsonField viewData = data.Get("view");
-    engine::GameObject& view = shell::AddImage(panel, "ThemeScroll", viewData).gameObject();
+    engine::GameObject& view = uiparts::AddImage(panel, "ThemeScroll", viewData).gameObject();
     view.GetComponent<engine::ui::Image>()->color = glm::vec4(0.0f);
     auto& scroll = view.AddComponent<engine::ui::ScrollSnap>();
     scroll.pageStep = viewData.Get("pageStep").Float();
@@ -190,9 +159,9 @@ void GameplayUiBuilder::BuildWheel(engine::Engine& engine, const GameplayContent
 InstructionsManager& GameplayUiBuilder::BuildInstructions(engine::Engine& engine,
                                                           const GameplayContent& content) {
     const engine::JsonField data = content.ui.Root().Get("instructions");
-    engine::GameObject& canvas = shell::AddCanvas(engine, "Instructions", data);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "Instructions", data);
     auto& instructions = canvas.AddComponent<InstructionsManager>();
-    instructions.bgImage = &shell::AddImage(canvas, "Backdrop", data.Get("backdrop")).gameObject();
+    instructions.bgImage = &uiparts::AddImage(canvas, "Backdrop", data.Get("backdrop")).gameObject();
 
     const engine::JsonField layout = data.Get("popup");
     engine::Handle<InstructionsManager> owner(&instructions);
@@ -200,7 +169,7 @@ InstructionsManager& GameplayUiBuilder::BuildInstructions(engine::Engine& engine
     for (size_t index = 0; index < popups.size(); ++index) {
         engine::GameObject& popup =
             AddPicture(canvas, popups[index].Get("name").String(), layout).gameObject();
-        shell::AddText(popup, "Message", layout.Get("message")).text = popups[index].Get("text").String();
+        uiparts::AddText(popup, "Message", layout.Get("message")).text = popups[index].Get("text").String();
         const int popupIndex = static_cast<int>(index);
         AddButton(popup, "CloseButton", layout.Get("closeButton"), [owner, popupIndex] {
             if (InstructionsManager* live = owner.Get()) {

@@ -11,41 +11,24 @@
 #include "game/round/TimeManager.h"
 #include "game/round/UIManager.h"
 #include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
 
-engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name,
-                              const engine::JsonField& data) {
-    engine::ui::Image& image = shell::AddImage(parent, name, data);
-    image.sprite = data.String("sprite", "");
-    return image;
-}
+using uiparts::AddPicture;
 
-// A picture with a button and a label; `text` replaces the data's own "text".
+// A button labelled `text`, or the layout's own "text" when `text` is empty; no label when
+// both are empty.
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                               const engine::JsonField& data, std::function<void()> onClick,
                               const std::string& text = {}) {
-    engine::GameObject& object = AddPicture(parent, name, data).gameObject();
-    auto& button = object.AddComponent<engine::ui::Button>();
-    button.onClick.Subscribe(std::move(onClick));
     const std::string label = text.empty() ? data.String("text", "") : text;
-    if (!label.empty()) {
-        engine::GameObject& labelObject = parent.GetEngine().CreateGameObject("Label", &object.transform);
-        labelObject.AddComponent<engine::ui::RectTransform>().Stretch();
-        auto& labelText = labelObject.AddComponent<engine::ui::Text>();
-        labelText.text = label;
-        labelText.fontSize = data.Int("fontSize", labelText.fontSize);
-        labelText.alignment = engine::ui::TextAnchor::MiddleCenter;
-        labelText.bold = true;
-        if (const auto color = data.Find("textColor")) {
-            labelText.color = color->Vec4();
-        }
-        labelText.raycastTarget = false;
-    }
-    return button;
+    return uiparts::AddButton(parent, name, data, std::move(onClick),
+                              label.empty() ? std::nullopt : std::optional<std::string>(label));
 }
 
 // Binds a button to an operation, safe once the scene is gone.
@@ -66,10 +49,10 @@ struct Popup {
 // A full-screen backdrop with a window, a title and a message, hidden.
 Popup AddPopup(engine::GameObject& canvas, const std::string& name, const engine::JsonField& layout,
                const engine::JsonField& words) {
-    engine::GameObject& backdrop = shell::AddImage(canvas, name, layout.Get("backdrop")).gameObject();
+    engine::GameObject& backdrop = uiparts::AddImage(canvas, name, layout.Get("backdrop")).gameObject();
     engine::GameObject& window = AddPicture(backdrop, "Window", layout.Get("window")).gameObject();
-    shell::AddText(window, "Title", layout.Get("title")).text = words.Get("title").String();
-    shell::AddText(window, "Message", layout.Get("message")).text = words.Get("message").String();
+    uiparts::AddText(window, "Title", layout.Get("title")).text = words.Get("title").String();
+    uiparts::AddText(window, "Message", layout.Get("message")).text = words.Get("message").String();
     backdrop.SetActive(false);
     return {backdrop, window};
 }
@@ -86,13 +69,13 @@ void AddTimer(const engine::JsonField& data, UIManager& hud, GameplayHandler& ha
     }
     auto& timer = timerObject->AddComponent<TimeManager>();
     timer.timeRemaining = seconds.Float();
-    timer.timeText = &shell::AddText(*panel, "TimeText", data.Get("text"));
+    timer.timeText = &uiparts::AddText(*panel, "TimeText", data.Get("text"));
     handler.timeManager = &timer;
 }
 
 void AddTickets(const engine::JsonField& data, engine::GameObject& playerUI, GameplayHandler& handler) {
     AddPicture(playerUI, "TicketIcon", data.Get("icon")).raycastTarget = false;
-    engine::ui::Text& text = shell::AddText(playerUI, "TicketsText", data.Get("text"));
+    engine::ui::Text& text = uiparts::AddText(playerUI, "TicketsText", data.Get("text"));
     engine::GameObject* player = handler.playerObject.Get();
     if (PlayerManager* manager = player ? player->GetComponent<PlayerManager>() : nullptr) {
         manager->ticketsText = &text;
@@ -116,8 +99,8 @@ void AddTimeOverPanel(const engine::JsonField& root, engine::GameObject& canvas,
     const engine::JsonField layout = root.Get("popup");
     const engine::JsonField words = root.Get("timeOverPanel");
     const Popup popup = AddPopup(canvas, "TimeOverPanel", layout, words);
-    engine::ui::Image& frame = shell::AddImage(popup.window, "BarFrame", words.Get("barFrame"));
-    hud.timeOverFillImage = &shell::AddFillBar(frame.gameObject(), "BarFill", words.Get("barFill"));
+    engine::ui::Image& frame = uiparts::AddImage(popup.window, "BarFrame", words.Get("barFrame"));
+    hud.timeOverFillImage = &uiparts::AddFillBar(frame.gameObject(), "BarFill", words.Get("barFill"));
     AddButton(popup.window, "YesButton", layout.Get("yesButton"), Call(hud, &UIManager::OnClickTime_Yes),
               words.Get("yes").String());
     AddButton(popup.window, "NoButton", layout.Get("noButton"), Call(hud, &UIManager::OnClickTime_NoThanks));
@@ -125,10 +108,11 @@ void AddTimeOverPanel(const engine::JsonField& root, engine::GameObject& canvas,
 }
 
 void AddLoadingAdsPanel(const engine::JsonField& data, engine::GameObject& canvas, UIManager& hud) {
-    engine::GameObject& panel = shell::AddImage(canvas, "LoadingAdsPanel", data.Get("backdrop")).gameObject();
-    shell::AddText(panel, "Message", data.Get("text"));
-    engine::ui::Image& frame = shell::AddImage(panel, "BarFrame", data.Get("barFrame"));
-    hud.adFill = &shell::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
+    engine::GameObject& panel =
+        uiparts::AddImage(canvas, "LoadingAdsPanel", data.Get("backdrop")).gameObject();
+    uiparts::AddText(panel, "Message", data.Get("text"));
+    engine::ui::Image& frame = uiparts::AddImage(panel, "BarFrame", data.Get("barFrame"));
+    hud.adFill = &uiparts::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
     panel.SetActive(false);
     hud.loadingAdsPanel = &panel;
 }

@@ -14,6 +14,7 @@
 #include "game/round/PlayerManager.h"
 #include "game/round/ThirdPersonController.h"
 #include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 namespace {
 
@@ -34,20 +35,13 @@ JoystickType ParseJoystickType(const engine::JsonField& field) {
     field.Fail("unknown joystick type \"" + name + "\" (expected Fixed, Floating or Dynamic)");
 }
 
-engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name,
-                              const engine::JsonField& data) {
-    engine::ui::Image& image = shell::AddImage(parent, name, data);
-    image.sprite = data.String("sprite", "");
-    return image;
-}
-
 VariableJoystick& BuildJoystick(engine::Engine& engine, const engine::JsonField& data,
                                 GameplayHandler& handler) {
-    engine::GameObject& canvas = shell::AddCanvas(engine, PlayerMovementBuilder::joystickCanvasName, data);
-    engine::GameObject& area = AddPicture(canvas, "VariableJoystick", data.Get("area")).gameObject();
-    engine::ui::Image& background = AddPicture(area, "Background", data.Get("background"));
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, PlayerMovementBuilder::joystickCanvasName, data);
+    engine::GameObject& area = uiparts::AddPicture(canvas, "VariableJoystick", data.Get("area")).gameObject();
+    engine::ui::Image& background = uiparts::AddPicture(area, "Background", data.Get("background"));
     background.raycastTarget = false;
-    engine::ui::Image& handle = AddPicture(background.gameObject(), "Handle", data.Get("handle"));
+    engine::ui::Image& handle = uiparts::AddPicture(background.gameObject(), "Handle", data.Get("handle"));
     handle.raycastTarget = false;
 
     auto& joystick = area.AddComponent<VariableJoystick>();

@@ -9,6 +9,7 @@
 #include "game/round/InstructionsManager.h"
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/ShellSceneParts.h"
+#include "game/ui/UiParts.h"
 
 #include <functional>
 
@@ -16,20 +17,7 @@ namespace {
 
 using MenuAction = std::function<void(MainMenuHandler&)>;
 using Press = std::function<void()>;
-
-// A panel that fills its parent and draws nothing.
-engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& panel = parent.GetEngine().CreateGameObject(name, &parent.transform);
-    panel.AddComponent<engine::ui::RectTransform>().Stretch();
-    return panel;
-}
-
-engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name,
-                              const engine::JsonField& data) {
-    engine::ui::Image& image = shell::AddImage(parent, name, data);
-    image.sprite = data.String("sprite", "");
-    return image;
-}
+using uiparts::AddPicture;
 
 // Binds a button to an operation of a component, safe once the scene is gone.
 template <class T> Press Call(T& component, std::function<void(T&)> action) {
@@ -41,31 +29,19 @@ template <class T> Press Call(T& component, std::function<void(T&)> action) {
     };
 }
 
-void AddLabel(engine::GameObject& button, const engine::JsonField& look, int fontSize) {
-    auto& label = AddPanel(button, "Label").AddComponent<engine::ui::Text>();
-    label.text = look.Get("text").String();
-    label.fontSize = look.Int("fontSize", fontSize);
-    label.alignment = engine::ui::TextAnchor::MiddleCenter;
-    label.bold = true;
-    if (const auto color = look.Find("textColor")) {
-        label.color = color->Vec4();
-    }
-    label.raycastTarget = false;
-}
-
 // A picture laid out by `layout` that looks as `look` says ("sprite", "color", and a label
 // when it has "text"), pressing which runs `onPress`.
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                               const engine::JsonField& layout, const engine::JsonField& look, Press onPress) {
-    engine::ui::Image& picture = AddPicture(parent, name, layout);
+    engine::ui::Button& button = uiparts::AddButton(parent, name, layout, std::move(onPress), std::nullopt);
+    engine::ui::Image& picture = *button.gameObject().GetComponent<engine::ui::Image>();
     picture.sprite = look.String("sprite", picture.sprite);
     if (const auto color = look.Find("color")) {
         picture.color = color->Vec4();
     }
-    auto& button = picture.gameObject().AddComponent<engine::ui::Button>();
-    button.onClick.Subscribe(std::move(onPress));
     if (look.Has("text")) {
-        AddLabel(picture.gameObject(), look, layout.Int("fontSize", 14));
+        uiparts::AddButtonLabel(button.gameObject(), look.Get("text").String(), look,
+                                layout.Int("fontSize", 14));
     }
     return button;
 }
@@ -90,7 +66,7 @@ struct Badge {
 Badge AddBadge(engine::GameObject& parent, const std::string& name, const engine::JsonField& data) {
     engine::GameObject& badge = AddPicture(parent, name, data).gameObject();
     AddPicture(badge, "Icon", data.Get("icon")).raycastTarget = false;
-    return {badge, shell::AddText(badge, "Value", data.Get("label"))};
+    return {badge, uiparts::AddText(badge, "Value", data.Get("label"))};
 }
 
 void BuildProgress(engine::GameObject& panel, const engine::JsonField& data, MainMenuHandler& menu) {
@@ -111,7 +87,7 @@ ModeTransform BuildModeCard(engine::GameObject& panel, const engine::JsonField& 
     background.gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition =
         mode.Get("anchoredPosition").Vec2();
     engine::GameObject& object = background.gameObject();
-    shell::AddText(object, "Title", card.Get("title")).text = mode.Get("title").String();
+    uiparts::AddText(object, "Title", card.Get("title")).text = mode.Get("title").String();
 
     ModeTransform markers;
     const int levels = mode.Get("levels").Int();
@@ -130,7 +106,7 @@ ModeTransform BuildModeCard(engine::GameObject& panel, const engine::JsonField& 
 
     const engine::JsonField lockedData = card.Get("lockedImage");
     engine::GameObject& locked = AddPicture(object, "LockedImage", lockedData).gameObject();
-    shell::AddText(locked, "Label", lockedData.Get("label"));
+    uiparts::AddText(locked, "Label", lockedData.Get("label"));
     locked.SetActive(mode.Get("locked").Bool());
     markers.modeLockedImageGO = &locked;
     return markers;
@@ -148,7 +124,7 @@ void BuildModes(engine::GameObject& panel, const engine::JsonField& data, MainMe
 void BuildMenuPanel(engine::GameObject& canvas, const engine::JsonField& data, MainMenuHandler& menu) {
     engine::GameObject& panel = AddPicture(canvas, "MainMenuPanel", data.Get("background")).gameObject();
     menu.mainMenuPanel = &panel;
-    shell::AddText(panel, "Title", data.Get("title"));
+    uiparts::AddText(panel, "Title", data.Get("title"));
     BuildProgress(panel, data, menu);
     AddButton(panel, MainMenuSceneBuilder::settingsButtonName, data.Get("settingsButton"), menu,
               [](MainMenuHandler& live) { live.OnClick_SettingsButton(); });
@@ -160,7 +136,7 @@ void BuildMenuPanel(engine::GameObject& canvas, const engine::JsonField& data, M
 engine::GameObject& AddPopupPanel(engine::GameObject& canvas, const std::string& name,
                                   const engine::JsonField& data,
                                   engine::Handle<engine::GameObject>& panelField) {
-    engine::GameObject& backdrop = shell::AddImage(canvas, name, data.Get("backdrop")).gameObject();
+    engine::GameObject& backdrop = uiparts::AddImage(canvas, name, data.Get("backdrop")).gameObject();
     backdrop.SetActive(false);
     panelField = &backdrop;
     return AddPicture(backdrop, "Popup", data.Get("popup")).gameObject();
@@ -180,14 +156,14 @@ void AddToggle(engine::GameObject& popup, const engine::JsonField& data, const c
 
 void BuildSettingsPanel(engine::GameObject& canvas, const engine::JsonField& data, MainMenuHandler& menu) {
     engine::GameObject& popup = AddPopupPanel(canvas, "SettingsPanel", data, menu.settingsPanel);
-    shell::AddText(popup, "Title", data.Get("title"));
-    shell::AddText(popup, "MusicLabel", data.Get("musicLabel"));
+    uiparts::AddText(popup, "Title", data.Get("title"));
+    uiparts::AddText(popup, "MusicLabel", data.Get("musicLabel"));
     AddToggle(
         popup, data.Get("musicToggle"), MainMenuSceneBuilder::musicOnButtonName,
         MainMenuSceneBuilder::musicOffButtonName, menu.musicOnButton, menu.musicOffButton,
         [](MainMenuHandler& live) { live.MuteUnmute_Music(false); },
         [](MainMenuHandler& live) { live.MuteUnmute_Music(true); }, menu);
-    shell::AddText(popup, "SfxLabel", data.Get("sfxLabel"));
+    uiparts::AddText(popup, "SfxLabel", data.Get("sfxLabel"));
     AddToggle(
         popup, data.Get("sfxToggle"), MainMenuSceneBuilder::sfxOnButtonName,
         MainMenuSceneBuilder::sfxOffButtonName, menu.sfxOnButton, menu.sfxOffButton,
@@ -202,7 +178,7 @@ void BuildSettingsPanel(engine::GameObject& canvas, const engine::JsonField& dat
 void BuildMoreFollowersPanel(engine::GameObject& canvas, const engine::JsonField& data,
                              MainMenuHandler& menu) {
     engine::GameObject& popup = AddPopupPanel(canvas, "MoreFollowersPanel", data, menu.moreFollowersPanel);
-    shell::AddText(popup, "Message", data.Get("message"));
+    uiparts::AddText(popup, "Message", data.Get("message"));
     AddButton(popup, MainMenuSceneBuilder::getFollowersButtonName, data.Get("getButton"), menu,
               [](MainMenuHandler& live) { live.GetMoreFollowers(); });
     AddButton(popup, MainMenuSceneBuilder::closeFollowersButtonName, data.Get("closeButton"), menu,
@@ -214,7 +190,7 @@ engine::GameObject& AddInstruction(engine::GameObject& canvas, const std::string
                                    InstructionsManager& instructions) {
     const engine::JsonField layout = data.Get("popup");
     engine::GameObject& popup = AddPicture(canvas, name, layout).gameObject();
-    shell::AddText(popup, "Message", layout.Get("message")).text = message;
+    uiparts::AddText(popup, "Message", layout.Get("message")).text = message;
     AddButton(popup, MainMenuSceneBuilder::instructionsCloseButtonName, layout.Get("closeButton"),
               layout.Get("closeButton"),
               Call<InstructionsManager>(instructions,
@@ -225,9 +201,9 @@ engine::GameObject& AddInstruction(engine::GameObject& canvas, const std::string
 
 // The one-time instructions over the menu; the manager shows the one due at its first frame.
 void BuildInstructions(engine::Engine& engine, const engine::JsonField& data) {
-    engine::GameObject& canvas = shell::AddCanvas(engine, "Instructions", data);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "Instructions", data);
     auto& instructions = canvas.AddComponent<InstructionsManager>();
-    instructions.bgImage = &shell::AddImage(canvas, "Backdrop", data.Get("backdrop")).gameObject();
+    instructions.bgImage = &uiparts::AddImage(canvas, "Backdrop", data.Get("backdrop")).gameObject();
     instructions.playGameInstructions = &AddInstruction(
         canvas, "PlayGameInstructions", data, data.Get("playGameInstructions").String(), instructions);
     instructions.starsInstructions = &AddInstruction(canvas, "StarsInstructions", data,
@@ -246,7 +222,7 @@ void MainMenuSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     shell::AddCamera(engine, root.Get("camera"));
 
     const engine::JsonField menuData = root.Get("menu");
-    engine::GameObject& canvas = shell::AddCanvas(engine, "MainMenuCanvas", menuData);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "MainMenuCanvas", menuData);
     auto& menu = canvas.AddComponent<MainMenuHandler>();
     BuildMenuPanel(canvas, menuData, menu);
     BuildSettingsPanel(canvas, root.Get("settingsPanel"), menu);

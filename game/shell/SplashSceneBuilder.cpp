@@ -10,6 +10,7 @@
 #include "game/shell/LoadingHandler.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/shell/SplashHandler.h"
+#include "game/ui/UiParts.h"
 #include "monetization/services/FakeRating.h"
 
 namespace {
@@ -33,12 +34,12 @@ void AddAudioManager(engine::Engine& engine) {
 
 // The star popup's canvas survives scene loads with its component.
 void AddFakeRating(engine::Engine& engine, const engine::JsonField& data) {
-    engine::GameObject& canvas = shell::AddCanvas(engine, "FakeRating", data);
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "FakeRating", data);
     auto& rating = canvas.AddComponent<FakeRating>();
-    engine::ui::Image& popup = shell::AddImage(canvas, "Popup", data.Get("popup"));
+    engine::ui::Image& popup = uiparts::AddImage(canvas, "Popup", data.Get("popup"));
     popup.sprite = data.Get("popup").String("sprite", "");
     popup.raycastTarget = false; // nothing on it to press yet: touches reach the round below
-    shell::AddText(popup.gameObject(), "Title", data.Get("title"));
+    uiparts::AddText(popup.gameObject(), "Title", data.Get("title"));
     popup.gameObject().SetActive(false);
     rating.Popup = &popup.gameObject();
 }
@@ -47,25 +48,25 @@ void AddFakeRating(engine::Engine& engine, const engine::JsonField& data) {
 void AddLoadingHandler(engine::Engine& engine, const engine::JsonField& data) {
     engine::GameObject& object = engine.CreateGameObject("LoadingHandler");
     auto& handler = object.AddComponent<LoadingHandler>();
-    engine::GameObject& canvas = shell::AddCanvas(engine, "LoadingCanvas", data, &object);
-    shell::AddImage(canvas, "Background", data.Get("background"));
-    auto& frame = shell::AddImage(canvas, "BarFrame", data.Get("barFrame"));
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "LoadingCanvas", data, &object);
+    uiparts::AddImage(canvas, "Background", data.Get("background"));
+    auto& frame = uiparts::AddImage(canvas, "BarFrame", data.Get("barFrame"));
     handler.canvasGO = &canvas;
-    handler.fillImage = &shell::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
+    handler.fillImage = &uiparts::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
     canvas.SetActive(false);
 }
 
 void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data) {
-    engine::GameObject& canvas = shell::AddCanvas(engine, "SplashCanvas", data);
-    shell::AddImage(canvas, "Background", data.Get("background"));
-    shell::AddText(canvas, "Title", data.Get("title"));
-    auto& panel = shell::AddImage(canvas, "LoadingPanel", data.Get("loadingPanel"));
-    auto& bar = shell::AddImage(panel.gameObject(), "LoadingBar", data.Get("loadingBar"));
+    engine::GameObject& canvas = uiparts::AddCanvas(engine, "SplashCanvas", data);
+    uiparts::AddImage(canvas, "Background", data.Get("background"));
+    uiparts::AddText(canvas, "Title", data.Get("title"));
+    auto& panel = uiparts::AddImage(canvas, "LoadingPanel", data.Get("loadingPanel"));
+    auto& bar = uiparts::AddImage(panel.gameObject(), "LoadingBar", data.Get("loadingBar"));
 
     auto& splash = engine.CreateGameObject("SplashHandler").AddComponent<SplashHandler>();
     splash.LoadingPanel = &panel.gameObject();
     splash.loadingBarGO = &bar.gameObject();
-    splash.LoadingFill = &shell::AddFillBar(bar.gameObject(), "LoadingFill", data.Get("loadingFill"));
+    splash.LoadingFill = &uiparts::AddFillBar(bar.gameObject(), "LoadingFill", data.Get("loadingFill"));
     splash.loadingDuration = data.Get("loadingDuration").Int();
     splash.sceneName = data.String("sceneName", "");
     bar.gameObject().SetActive(false);
