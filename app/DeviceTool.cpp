@@ -52,14 +52,14 @@ DeviceTool::DeviceTool(CLI::App& parent) {
 }
 
 int DeviceTool::Run() const {
-    const device::DeviceSpec played = PlayedDevice();
+    const device::DeviceHardware played = PlayedDevice();
     std::cout << ProfileJson({Pick(memoryMB, played.memoryMB), Pick(processors, played.processorCount)})
               << "\n";
     return 0;
 }
 
-device::DeviceSpec DeviceTool::PlayedDevice() const {
-    const device::DeviceSpec machine = device::DeviceSpec::ThisMachine();
+device::DeviceHardware DeviceTool::PlayedDevice() const {
+    const device::DeviceHardware machine = device::DeviceHardware::ThisMachine();
     return {Pick(deviceMemoryMB, machine.memoryMB), Pick(deviceProcessors, machine.processorCount)};
 }
 
@@ -67,7 +67,7 @@ void DeviceTool::ApplyTo(engine::Engine& engine) const {
     engine.Module<device::DeviceProfile>().PlayAs(PlayedDevice());
 }
 
-std::string DeviceTool::ProfileJson(const device::DeviceSpec& spec) {
+std::string DeviceTool::ProfileJson(const device::DeviceHardware& spec) {
     const int index = PerformanceSettings::RamIndex(spec.memoryMB, spec.processorCount);
     const auto& profile = PerformanceSettings::Profiles()[static_cast<size_t>(index)];
     nlohmann::ordered_json report;

@@ -6,7 +6,7 @@
 //
 // Values not given are this machine's.
 
-#include "device/DeviceSpec.h"
+#include "device/DeviceHardware.h"
 
 #include <CLI/CLI.hpp>
 #include <string>
@@ -27,12 +27,12 @@ public:
     [[nodiscard]] int Run() const;
 
     // This machine, with the run-wide options in place of what they give.
-    [[nodiscard]] device::DeviceSpec PlayedDevice() const;
+    [[nodiscard]] device::DeviceHardware PlayedDevice() const;
     // Makes the engine play as PlayedDevice(); call it before the first scene loads.
     void ApplyTo(engine::Engine& engine) const;
 
     // The profile report of one device: memory, processors, memory class and profile fields.
-    [[nodiscard]] static std::string ProfileJson(const device::DeviceSpec& spec);
+    [[nodiscard]] static std::string ProfileJson(const device::DeviceHardware& spec);
 
 private:
     CLI::App* command;

@@ -3,7 +3,7 @@
 // session of rounds prints one JSON summary per finished round on stdout and returns 0 once
 // the last round's results are saved (3 when the frame limit comes first).
 
-#include "device/DeviceSpec.h"
+#include "device/DeviceHardware.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +14,8 @@ struct RunOptions {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::uint64_t seed = 1;
-    long long frames = -1;     // stop after this many frames; negative: run until the session ends
-    device::DeviceSpec device; // the device the run plays as (its profile picks quality and frame rate)
+    long long frames = -1;         // stop after this many frames; negative: run until the session ends
+    device::DeviceHardware device; // the device the run plays as (its profile picks quality and frame rate)
     // A session of rounds: 0 keeps the plain run; N plays the tutorial (if due) and N normal
     // rounds, printing one JSON summary per finished round on stdout.
     int rounds = 0;

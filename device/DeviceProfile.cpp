@@ -3,6 +3,6 @@
 namespace device {
 
 DeviceProfile::DeviceProfile(engine::Engine& engine)
-    : EngineModule(engine), device(DeviceSpec::ThisMachine()) {}
+    : EngineModule(engine), device(DeviceHardware::ThisMachine()) {}
 
 } // namespace device

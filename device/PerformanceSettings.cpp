@@ -41,7 +41,7 @@ int PerformanceSettings::RamIndex(int memoryMB, int processorCount) {
 }
 
 int PerformanceSettings::RamIndex() const {
-    const device::DeviceSpec& spec = GetEngine().Module<device::DeviceProfile>().Device();
+    const device::DeviceHardware& spec = GetEngine().Module<device::DeviceProfile>().Device();
     return RamIndex(spec.memoryMB, spec.processorCount);
 }
 

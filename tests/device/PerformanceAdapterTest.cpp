@@ -18,7 +18,7 @@ protected:
     testsupport::TempDir dir;
     engine::Engine engine{{dir.Path(), 1, {}}};
 
-    void StartProfileOf(device::DeviceSpec spec) {
+    void StartProfileOf(device::DeviceHardware spec) {
         engine.Module<device::DeviceProfile>().PlayAs(spec);
         engine.CreateGameObject("Performance").AddComponent<PerformanceSettings>();
         engine.Step(1.0f / 60);

@@ -53,7 +53,7 @@ protected:
     testsupport::TempDir dir;
     engine::Engine engine{{dir.Path(), 1, {}}};
 
-    PerformanceSettings& StartOn(device::DeviceSpec spec) {
+    PerformanceSettings& StartOn(device::DeviceHardware spec) {
         engine.Module<device::DeviceProfile>().PlayAs(spec);
         auto& settings = engine.CreateGameObject("Performance").AddComponent<PerformanceSettings>();
         engine.Step(1.0f / 60);
@@ -83,8 +83,8 @@ TEST_F(PerformanceSettingsTest, ReleasesUnusedAssetsOnLowMemoryOnlyWhileEnabled)
     EXPECT_EQ(cache.UnloadRequests(), 2);
 }
 
-TEST(DeviceSpecTest, ThisMachineReportsPositiveMemoryAndProcessors) {
-    const auto machine = device::DeviceSpec::ThisMachine();
+TEST(DeviceHardwareTest, ThisMachineReportsPositiveMemoryAndProcessors) {
+    const auto machine = device::DeviceHardware::ThisMachine();
     EXPECT_GT(machine.memoryMB, 0);
     EXPECT_GT(machine.processorCount, 0);
 }

@@ -151,7 +151,7 @@ TEST_F(ShellFlowTest, TheHomePathReachesTheMainMenuWithFromGameplayKept) {
 }
 
 struct HapticCase {
-    device::DeviceSpec device;
+    device::DeviceHardware device;
     int expectedTaps;
 };
 

@@ -3,14 +3,14 @@
 
 namespace device {
 
-struct DeviceSpec {
+struct DeviceHardware {
     int memoryMB = 0;       // system memory in megabytes
     int processorCount = 0; // logical processors
 
     // What the operating system reports for this machine.
-    [[nodiscard]] static DeviceSpec ThisMachine();
+    [[nodiscard]] static DeviceHardware ThisMachine();
 
-    bool operator==(const DeviceSpec&) const = default;
+    bool operator==(const DeviceHardware&) const = default;
 };
 
 } // namespace device

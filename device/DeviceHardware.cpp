@@ -1,10 +1,10 @@
-#include "device/DeviceSpec.h"
+#include "device/DeviceHardware.h"
 
 #include "engine/SystemInfo.h"
 
 namespace device {
 
-DeviceSpec DeviceSpec::ThisMachine() {
+DeviceHardware DeviceHardware::ThisMachine() {
     return {engine::SystemInfo::SystemMemorySizeMB(), engine::SystemInfo::ProcessorCount()};
 }
 
