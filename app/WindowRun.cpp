@@ -41,10 +41,12 @@ std::size_t ColourCount(const frontend::ImageRgba& image) {
     return colours.size();
 }
 
-void WriteScreenshot(const frontend::ImageRgba& image, const std::filesystem::path& file) {
+void WriteScreenshot(const frontend::ImageRgba& image, const frontend::FrameStats& stats,
+                     const std::filesystem::path& file) {
     frontend::PngWriter::Write(image, file);
     std::cout << "screenshot: " << file.string() << " (" << image.width << " x " << image.height << ", "
-              << ColourCount(image) << " colours)" << std::endl;
+              << stats.meshes << " meshes, " << stats.uiElements << " UI elements, " << ColourCount(image)
+              << " colours)" << std::endl;
 }
 
 void WriteFrameTimes(const std::filesystem::path& file, const std::vector<double>& milliseconds) {
@@ -77,9 +79,9 @@ public:
             window.BeforeStep();
             engine.Step(fixed ? fixedStep : std::clamp(real, 0.0f, longestStep));
             window.AfterStep();
-            window.Draw();
+            const frontend::FrameStats stats = window.Draw();
             if (fixed && frame == limit) {
-                WriteScreenshot(window.Capture(), options.screenshot);
+                WriteScreenshot(window.Capture(), stats, options.screenshot);
             }
             window.Present();
             frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());

@@ -33,11 +33,16 @@ GLuint Compile(GLenum stage, const std::string& source) {
     return shader;
 }
 
+std::string WithHeader(const std::string& source, const std::string& defines) {
+    return source.starts_with("#version") ? source : "#version 300 es\n" + defines + source;
+}
+
 } // namespace
 
-GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                     const std::string& defines) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, WithHeader(vertexSource, defines));
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, WithHeader(fragmentSource, defines));
     program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);

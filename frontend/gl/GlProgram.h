@@ -1,5 +1,6 @@
 #pragma once
-// A linked GLSL ES 3.00 program; compile and link errors throw with the driver's log.
+// A linked GLSL ES 3.00 program; compile and link errors throw with the driver's log. Sources
+// without a #version line get "#version 300 es" and the given defines in front.
 
 #include "frontend/gl/Gl.h"
 
@@ -10,7 +11,8 @@ namespace frontend {
 
 class GlProgram {
 public:
-    GlProgram(const std::string& vertexSource, const std::string& fragmentSource);
+    GlProgram(const std::string& vertexSource, const std::string& fragmentSource,
+              const std::string& defines = "");
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -249,6 +249,37 @@ ImageRgba UiSprites::Make(std::string_view name) {
     if (name == "locked") {
         return Locked();
     }
+    if (name == "star_empty") {
+        ImageRgba image(96, 96);
+        Painter paint(image);
+        paint.Star({48, 51}, 46, {0.95f, 0.76f, 0.22f, 1});
+        paint.Star({48, 51}, 34, {1, 1, 1, 0.92f});
+        return image;
+    }
+    if (name == "rating_number" || name == "rating_circle") {
+        ImageRgba image(96, 96);
+        Painter paint(image);
+        paint.Ellipse({48, 48}, {47, 47}, white);
+        if (name == "rating_circle") {
+            paint.Arc({48, 48}, 40, 5, -glm::pi<float>(), glm::pi<float>(), {1, 1, 1, 0.6f});
+        }
+        return image;
+    }
+    if (name == "hand_tap") {
+        ImageRgba image(96, 96);
+        Painter paint(image);
+        paint.Arc({40, 22}, 16, 4, -glm::pi<float>(), glm::pi<float>(), {1, 1, 1, 0.7f});
+        paint.Line({40, 24}, {40, 58}, 16, white);
+        paint.RoundedRect({30, 50}, {76, 92}, 14, white);
+        return image;
+    }
+    if (name == "polaroid") {
+        ImageRgba image(96, 112);
+        Painter paint(image);
+        paint.Rect({0, 0}, {96, 112}, white);
+        paint.Rect({8, 8}, {88, 84}, {0.82f, 0.84f, 0.9f, 1});
+        return image;
+    }
     if (name == "level_marker") {
         ImageRgba image(64, 64);
         Painter(image).Ellipse({32, 32}, {30, 30}, white);

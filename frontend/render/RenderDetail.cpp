@@ -7,9 +7,9 @@ RenderDetail RenderDetail::ForQuality(int level) {
         return {10, ShadowDetail::None};
     }
     if (level == 1) {
-        return {16, ShadowDetail::Small};
+        return {16, ShadowDetail::Blobs};
     }
-    return {24, ShadowDetail::All};
+    return {24, ShadowDetail::Small};
 }
 
 } // namespace frontend

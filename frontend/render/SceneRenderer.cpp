@@ -1,10 +1,11 @@
 #include "frontend/render/SceneRenderer.h"
 
-#include "frontend/render/Shaders.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
+#include <vector>
 
 namespace frontend {
 namespace {
@@ -24,17 +25,31 @@ bool IsSmall(const glm::mat4& model) {
     return std::max({x, y, z}) <= 1.0f;
 }
 
+// Whether a sphere lies at least partly inside the view volume (planes of the combined
+// matrix, after Gribb and Hartmann).
+bool InView(const glm::mat4& viewProjection, glm::vec3 centre, float radius) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        for (const float side : {1.0f, -1.0f}) {
+            const glm::vec4 plane = m[3] + side * m[i];
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Half the diagonal of the unit box the shape fills, scaled.
+float BoundingRadius(const glm::mat4& model) {
+    return 0.87f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                             glm::length(glm::vec3(model[2]))});
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(MeshLibrary& meshes, TextureLibrary& textures)
-    : meshes(meshes), textures(textures), program(shaders::meshVertex, shaders::meshFragment) {
-    at = {program.Uniform("uModel"),       program.Uniform("uNormalMatrix"),   program.Uniform("uView"),
-          program.Uniform("uProjection"),  program.Uniform("uUvScale"),        program.Uniform("uUvOffset"),
-          program.Uniform("uColor"),       program.Uniform("uTexture"),        program.Uniform("uUseTexture"),
-          program.Uniform("uLit"),         program.Uniform("uLightDirection"), program.Uniform("uSkyColor"),
-          program.Uniform("uGroundColor"), program.Uniform("uFogMode"),        program.Uniform("uFogColor"),
-          program.Uniform("uFogParams")};
-}
+    : meshes(meshes), textures(textures), plain(""), cutout("#define CUTOUT 1\n") {}
 
 glm::vec3 SceneRenderer::LightDirection() {
     return glm::normalize(glm::vec3(-0.45f, 0.85f, -0.35f));
@@ -48,17 +63,21 @@ glm::mat4 SceneRenderer::ShadowProjection(float height) {
     return m;
 }
 
-void SceneRenderer::SetFrameUniforms(const SceneFrame& frame) const {
+void SceneRenderer::Use(const MeshProgram& variant, const SceneFrame& frame) {
+    current = &variant;
+    const GlProgram& program = variant.program;
     program.Use();
-    program.Set(at.view, frame.view.view);
-    program.Set(at.projection, frame.view.projection);
-    program.Set(at.texture, 0);
-    program.Set(at.lightDirection, LightDirection());
-    program.Set(at.skyColor, glm::vec3(0.58f, 0.6f, 0.68f));
-    program.Set(at.groundColor, glm::vec3(0.32f, 0.29f, 0.28f));
-    program.Set(at.fogMode, frame.fog.enabled ? frame.fog.mode : -1);
-    program.Set(at.fogColor, frame.fog.color);
-    program.Set(at.fogParams, glm::vec3(frame.fog.start, frame.fog.end, frame.fog.density));
+    program.Set(variant.view, frame.view.view);
+    program.Set(variant.projection, frame.view.projection);
+    program.Set(variant.texture, 0);
+    program.Set(variant.lightDirection, LightDirection());
+    program.Set(variant.skyColor, glm::vec3(0.58f, 0.6f, 0.68f));
+    program.Set(variant.groundColor, glm::vec3(0.32f, 0.29f, 0.28f));
+    program.Set(variant.fogMode, frame.fog.enabled ? frame.fog.mode : -1);
+    program.Set(variant.fogColor, frame.fog.color);
+    program.Set(variant.fogParams, glm::vec3(frame.fog.start, frame.fog.end, frame.fog.density));
+    program.Set(variant.uvScale, glm::vec2(1.0f));
+    program.Set(variant.uvOffset, glm::vec2(0.0f));
 }
 
 void SceneRenderer::DrawItem(const frontend::DrawItem& item, bool lit) {
@@ -66,24 +85,39 @@ void SceneRenderer::DrawItem(const frontend::DrawItem& item, bool lit) {
     if (std::abs(glm::determinant(linear)) < 1e-12f) {
         return; // scaled to nothing
     }
-    program.Set(at.model, item.model);
-    program.Set(at.normalMatrix, glm::mat4(glm::inverseTranspose(linear)));
-    program.Set(at.color, item.color);
-    program.Set(at.lit, lit ? 1 : 0);
-    const bool textured = !item.texture.empty();
-    program.Set(at.useTexture, textured ? 1 : 0);
-    if (textured) {
-        textures.Get(item.texture).Bind();
-        program.Set(at.uvScale, item.textureScale);
-        program.Set(at.uvOffset, item.textureOffset);
-    } else {
-        program.Set(at.uvScale, glm::vec2(1.0f));
-        program.Set(at.uvOffset, glm::vec2(0.0f));
+    const glm::vec3 centre(item.model[3]);
+    const float radius = BoundingRadius(item.model);
+    if (!InView(viewProjection, centre, radius)) {
+        return;
     }
-    meshes.Get(item.shape).Draw();
+    const int level = MeshLibrary::LevelFor(radius, glm::distance(centre, eye), focalScale);
+    const MeshProgram& at = *current;
+    at.program.Set(at.model, item.model);
+    at.program.Set(at.normalMatrix, glm::mat4(glm::inverseTranspose(linear)));
+    at.program.Set(at.color, item.color);
+    at.program.Set(at.lit, lit ? 1 : 0);
+    if (!item.texture.empty()) {
+        textures.Get(item.texture).Bind();
+        at.program.Set(at.uvScale, item.textureScale);
+        at.program.Set(at.uvOffset, item.textureOffset);
+    }
+    meshes.Get(item.shape, level).Draw();
+}
+
+void SceneRenderer::DrawItems(const std::vector<const frontend::DrawItem*>& items, const SceneFrame& frame) {
+    const MeshProgram* used = nullptr;
+    for (const frontend::DrawItem* item : items) {
+        const MeshProgram& wanted = item->texture.empty() ? plain : cutout;
+        if (used != &wanted) {
+            Use(wanted, frame);
+            used = &wanted;
+        }
+        DrawItem(*item, true);
+    }
 }
 
 void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
+    Use(plain, frame);
     const glm::mat4 flatten = ShadowProjection(shadowHeight);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -92,9 +126,19 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    if (detail == ShadowDetail::Blobs) {
+        for (const glm::vec3 feet : frame.characterFeet) {
+            const glm::mat4 blob = glm::scale(glm::translate(glm::mat4(1.0f), {feet.x, shadowHeight, feet.z}),
+                                              glm::vec3(0.75f, 0.002f, 0.75f));
+            plain.program.Set(plain.model, blob);
+            plain.program.Set(plain.color, shadowColor);
+            plain.program.Set(plain.lit, 0);
+            meshes.Get(MeshShape::Sphere, 1).Draw();
+        }
+    }
     for (const frontend::DrawItem& item : frame.opaque) {
-        if (!item.castShadows || IsFlat(item.shape) ||
-            (detail == ShadowDetail::Small && !IsSmall(item.model))) {
+        if (detail != ShadowDetail::Small || !item.castShadows || IsFlat(item.shape) ||
+            !IsSmall(item.model)) {
             continue;
         }
         if (item.model[3].y < shadowHeight) {
@@ -104,12 +148,10 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
         shadow.shape = item.shape;
         shadow.model = flatten * item.model;
         shadow.color = shadowColor;
-        program.Set(at.model, shadow.model);
-        program.Set(at.normalMatrix, glm::mat4(1.0f));
-        program.Set(at.color, shadow.color);
-        program.Set(at.lit, 0);
-        program.Set(at.useTexture, 0);
-        meshes.Get(shadow.shape).Draw();
+        plain.program.Set(plain.model, shadow.model);
+        plain.program.Set(plain.color, shadow.color);
+        plain.program.Set(plain.lit, 0);
+        meshes.Get(shadow.shape, 0).Draw();
     }
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
@@ -128,15 +170,25 @@ void SceneRenderer::Draw(const SceneFrame& frame, const RenderDetail& detail, gl
     if (!frame.view.hasCamera) {
         return;
     }
+    viewProjection = frame.view.projection * frame.view.view;
+    eye = frame.view.cameraPosition;
+    focalScale = frame.view.projection[1][1];
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    SetFrameUniforms(frame);
+    // Plain meshes near to far, then the cut-out ones (their shader may discard, which keeps
+    // the rasterizer from rejecting hidden pixels early, so they come last).
+    std::vector<const frontend::DrawItem*> order;
+    order.reserve(frame.opaque.size());
     for (const frontend::DrawItem& item : frame.opaque) {
-        DrawItem(item, true);
+        order.push_back(&item);
     }
+    std::ranges::stable_sort(order, {}, [this](const frontend::DrawItem* item) {
+        return std::pair(!item->texture.empty(), glm::distance(glm::vec3(item->model[3]), eye));
+    });
+    DrawItems(order, frame);
     if (detail.shadows != ShadowDetail::None) {
         DrawShadows(frame, detail.shadows);
     }
@@ -144,9 +196,11 @@ void SceneRenderer::Draw(const SceneFrame& frame, const RenderDetail& detail, gl
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        std::vector<const frontend::DrawItem*> far;
         for (const frontend::DrawItem& item : frame.transparent) {
-            DrawItem(item, true);
+            far.push_back(&item);
         }
+        DrawItems(far, frame);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

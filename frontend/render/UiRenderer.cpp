@@ -15,11 +15,6 @@ using engine::ui::TextAnchor;
 // World canvases have no screen scale; their texts are rendered at this many pixels per unit.
 constexpr float worldTextPixelsPerUnit = 2.0f;
 
-struct PackedVertex {
-    glm::vec3 position;
-    glm::vec2 uv;
-};
-
 int Column(TextAnchor anchor) {
     return static_cast<int>(anchor) % 3;
 }
@@ -101,44 +96,41 @@ Rect UiRenderer::PlaceText(const Rect& rect, glm::vec2 size, TextAnchor alignmen
     return {min, min + size};
 }
 
-void UiRenderer::Upload(const std::vector<UiVertex>& triangles) {
-    std::vector<PackedVertex> packed;
-    packed.reserve(triangles.size());
+void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& placement, glm::vec4 color,
+                     const GlTexture* texture) {
+    if (triangles.empty()) {
+        return;
+    }
+    batches.push_back({placement, color, texture, static_cast<GLint>(vertices.size()),
+                       static_cast<GLsizei>(triangles.size())});
     for (const UiVertex& v : triangles) {
-        packed.push_back({glm::vec3(v.position, 0.0f), v.uv});
+        vertices.push_back({glm::vec3(v.position, 0.0f), v.uv});
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)),
-                 packed.data(), GL_STREAM_DRAW);
-    vertexCount = static_cast<GLsizei>(packed.size());
 }
 
-void UiRenderer::DrawImage(const UiElement& element) {
+void UiRenderer::AddImage(const UiElement& element, const glm::mat4& placement) {
     const UiImage& image = element.image;
-    const bool textured = !image.sprite.empty();
-    program.Set(colorAt, element.color);
-    program.Set(useTextureAt, textured ? 1 : 0);
-    if (textured) {
-        const GlTexture& texture = textures.Get(image.sprite);
-        texture.Bind();
-        if (image.preserveAspect && texture.Height() > 0) {
-            // Fitting keeps the fill: the fitted rect is filled by the same share.
-            const Rect fitted = FitAspect(image.rect, static_cast<float>(texture.Width()) / texture.Height());
-            std::vector<UiVertex> moved = image.triangles;
-            const glm::vec2 scale = fitted.size() / glm::max(image.rect.size(), glm::vec2(1e-6f));
-            for (UiVertex& v : moved) {
-                v.position = fitted.min + (v.position - image.rect.min) * scale;
-            }
-            Upload(moved);
-            glDrawArrays(GL_TRIANGLES, 0, vertexCount);
-            return;
-        }
+    if (image.sprite.empty()) {
+        Add(image.triangles, placement, element.color, nullptr);
+        return;
     }
-    Upload(image.triangles);
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    const GlTexture& texture = textures.Get(image.sprite);
+    if (!image.preserveAspect || texture.Height() <= 0) {
+        Add(image.triangles, placement, element.color, &texture);
+        return;
+    }
+    // Fitting keeps the fill: the fitted rect is filled by the same share.
+    const Rect fitted =
+        FitAspect(image.rect, static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
+    std::vector<UiVertex> moved = image.triangles;
+    const glm::vec2 scale = fitted.size() / glm::max(image.rect.size(), glm::vec2(1e-6f));
+    for (UiVertex& v : moved) {
+        v.position = fitted.min + (v.position - image.rect.min) * scale;
+    }
+    Add(moved, placement, element.color, &texture);
 }
 
-void UiRenderer::DrawLabel(const UiElement& element, float pixelsPerUnit) {
+void UiRenderer::AddLabel(const UiElement& element, const glm::mat4& placement, float pixelsPerUnit) {
     const UiLabel& label = element.label;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * pixelsPerUnit));
     const int wrap = static_cast<int>(std::floor(label.rect.size().x * pixelsPerUnit));
@@ -148,62 +140,73 @@ void UiRenderer::DrawLabel(const UiElement& element, float pixelsPerUnit) {
         return;
     }
     const glm::vec2 size = glm::vec2(rendered->size) / pixelsPerUnit;
-    program.Set(colorAt, element.color);
-    program.Set(useTextureAt, 1);
-    rendered->texture->Bind();
-    Upload(QuadOf(PlaceText(label.rect, size, label.alignment)));
-    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    Add(QuadOf(PlaceText(label.rect, size, label.alignment)), placement, element.color,
+        rendered->texture.get());
 }
 
-void UiRenderer::DrawLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit) {
-    program.Set(transformAt, placement);
+void UiRenderer::AddLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit) {
     for (const UiElement& element : layer.elements) {
-        element.isText ? DrawLabel(element, textPixelsPerUnit) : DrawImage(element);
+        element.isText ? AddLabel(element, placement, textPixelsPerUnit) : AddImage(element, placement);
     }
+}
+
+void UiRenderer::Flush() {
+    if (!batches.empty()) {
+        program.Use();
+        program.Set(textureAt, 0);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        const glm::mat4* placement = nullptr;
+        for (const Batch& batch : batches) {
+            if (!placement || *placement != batch.placement) {
+                program.Set(transformAt, batch.placement);
+                placement = &batch.placement;
+            }
+            program.Set(colorAt, batch.color);
+            program.Set(useTextureAt, batch.texture ? 1 : 0);
+            if (batch.texture) {
+                batch.texture->Bind();
+            }
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        }
+        glBindVertexArray(0);
+    }
+    vertices.clear();
+    batches.clear();
 }
 
 void UiRenderer::DrawScreen(const std::vector<UiLayer>& layers, glm::ivec2 viewport) {
-    if (layers.empty()) {
-        return;
+    const glm::mat4 toClip =
+        glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
+    for (const UiLayer& layer : layers) {
+        AddLayer(layer, toClip * layer.canvasToWorld, layer.pixelsPerUnit);
     }
-    program.Use();
-    program.Set(textureAt, 0);
-    glBindVertexArray(vertexArray);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const glm::mat4 toClip =
-        glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
-    for (const UiLayer& layer : layers) {
-        DrawLayer(layer, toClip * layer.canvasToWorld, layer.pixelsPerUnit);
-    }
+    Flush();
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 void UiRenderer::DrawWorld(const std::vector<UiLayer>& layers, const glm::mat4& viewProjection,
                            glm::vec3 cameraPosition) {
-    if (layers.empty()) {
-        return;
+    for (const UiLayer& layer : layers) {
+        const glm::vec3 onPlane(layer.canvasToWorld[3]);
+        const bool fromBehind = glm::dot(cameraPosition - onPlane, glm::vec3(layer.canvasToWorld[2])) > 0.0f;
+        AddLayer(layer, viewProjection * (fromBehind ? layer.mirroredCanvasToWorld : layer.canvasToWorld),
+                 worldTextPixelsPerUnit);
     }
-    program.Use();
-    program.Set(textureAt, 0);
-    glBindVertexArray(vertexArray);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const UiLayer& layer : layers) {
-        const glm::vec3 onPlane(layer.canvasToWorld[3]);
-        const bool fromBehind = glm::dot(cameraPosition - onPlane, glm::vec3(layer.canvasToWorld[2])) > 0.0f;
-        DrawLayer(layer, viewProjection * (fromBehind ? layer.mirroredCanvasToWorld : layer.canvasToWorld),
-                  worldTextPixelsPerUnit);
-    }
+    Flush();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
 }
 
 } // namespace frontend

@@ -2,6 +2,8 @@
 // Draws UI layers: images as their fill triangles (tinted, with their sprite), texts from the
 // text cache laid out in their rect by alignment. Screen layers draw over everything in
 // screen pixels; world layers draw in the 3D view, depth-tested but not hiding each other.
+// All the triangles of a pass go to the GPU in one upload: rewriting a buffer between draws
+// makes a software rasterizer finish the pending ones first.
 
 #include "frontend/gl/GlProgram.h"
 #include "frontend/render/TextureLibrary.h"
@@ -27,10 +29,25 @@ public:
                                                     engine::ui::TextAnchor alignment);
 
 private:
-    void DrawLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit);
-    void DrawImage(const UiElement& element);
-    void DrawLabel(const UiElement& element, float pixelsPerUnit);
-    void Upload(const std::vector<UiVertex>& triangles);
+    struct PackedVertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+    };
+    struct Batch {
+        glm::mat4 placement;
+        glm::vec4 color;
+        const GlTexture* texture; // nullptr: plain colour
+        GLint first;
+        GLsizei count;
+    };
+
+    void AddLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit);
+    void AddImage(const UiElement& element, const glm::mat4& placement);
+    void AddLabel(const UiElement& element, const glm::mat4& placement, float pixelsPerUnit);
+    void Add(const std::vector<UiVertex>& triangles, const glm::mat4& placement, glm::vec4 color,
+             const GlTexture* texture);
+    // Uploads what was added, draws it and starts a new pass.
+    void Flush();
 
     TextureLibrary& textures;
     TextCache& texts;
@@ -38,7 +55,8 @@ private:
     GLint transformAt = -1, colorAt = -1, textureAt = -1, useTextureAt = -1;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
-    GLsizei vertexCount = 0;
+    std::vector<PackedVertex> vertices;
+    std::vector<Batch> batches;
 };
 
 } // namespace frontend

@@ -134,6 +134,7 @@ public:
             // A "Body" child is the body's switch: the procedural body shows while its renderer does.
             const bool bodyShown = !object.transform.Find("Body") || ChildRenderer(object, "Body") != nullptr;
             characters.emplace(&object, character);
+            frame.characterFeet.push_back(object.transform.position());
             if (bodyShown) {
                 AddBody(characters.at(&object));
             }

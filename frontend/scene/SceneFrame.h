@@ -32,6 +32,7 @@ struct SceneFrame {
     FogState fog;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    std::vector<glm::vec3> characterFeet; // where each character stands, for blob shadows
 };
 
 } // namespace frontend

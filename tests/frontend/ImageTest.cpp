@@ -103,7 +103,8 @@ TEST(RenderDetail, HigherQualityDrawsMore) {
     EXPECT_LT(low.segments, medium.segments);
     EXPECT_LT(medium.segments, high.segments);
     EXPECT_EQ(low.shadows, frontend::ShadowDetail::None);
-    EXPECT_EQ(high.shadows, frontend::ShadowDetail::All);
+    EXPECT_EQ(medium.shadows, frontend::ShadowDetail::Blobs);
+    EXPECT_EQ(high.shadows, frontend::ShadowDetail::Small);
     EXPECT_EQ(frontend::RenderDetail::ForQuality(7), high);
     EXPECT_EQ(frontend::RenderDetail::ForQuality(-3), low);
 }
