@@ -193,14 +193,7 @@ void GameplayHandler::OnClick_MoreStepsButton() {
     if (!ads || !ads->HasRewarded() || !AdConstants::InternetAvailable()) {
         return;
     }
-    engine::Handle<GameplayHandler> self(this);
-    ads->ShowRewarded(
-        [self] {
-            if (GameplayHandler* round = self.Get()) {
-                round->OnMoreStepsRewarded();
-            }
-        },
-        "GamePlay_MoreSteps");
+    ads->ShowRewardedFor(*this, &GameplayHandler::OnMoreStepsRewarded, "GamePlay_MoreSteps");
 }
 
 void GameplayHandler::OnMoreStepsRewarded() {

@@ -196,14 +196,7 @@ void GameplayHandler::OnClick_SwitchTheme() {
     if (!ads || !ads->HasRewarded() || !AdConstants::InternetAvailable()) {
         return;
     }
-    engine::Handle<GameplayHandler> self(this);
-    ads->ShowRewarded(
-        [self] {
-            if (GameplayHandler* handler = self.Get()) {
-                handler->SwitchThemeOnReward();
-            }
-        },
-        "GamePlay_SwitchTheme");
+    ads->ShowRewardedFor(*this, &GameplayHandler::SwitchThemeOnReward, "GamePlay_SwitchTheme");
 }
 
 void GameplayHandler::SwitchThemeOnReward() {

@@ -164,14 +164,7 @@ void UIManager::OnClickTime_Yes() {
         return;
     }
     StopCoroutine(timeOverRoutine);
-    engine::Handle<UIManager> self(this);
-    ads->ShowRewarded(
-        [self] {
-            if (UIManager* hud = self.Get()) {
-                hud->OnMoreSecondsRewarded();
-            }
-        },
-        "GamePlay_GetMoreSeconds");
+    ads->ShowRewardedFor(*this, &UIManager::OnMoreSecondsRewarded, "GamePlay_GetMoreSeconds");
 }
 
 void UIManager::OnMoreSecondsRewarded() {
@@ -190,14 +183,7 @@ void UIManager::OnClick_MoreTickets() {
     if (!ads) {
         return;
     }
-    engine::Handle<UIManager> self(this);
-    ads->ShowRewarded(
-        [self] {
-            if (UIManager* hud = self.Get()) {
-                hud->OnMoreTicketsButtonRewarded();
-            }
-        },
-        "GamePlay_MoreTicketsButton");
+    ads->ShowRewardedFor(*this, &UIManager::OnMoreTicketsButtonRewarded, "GamePlay_MoreTicketsButton");
 }
 
 void UIManager::OnMoreTicketsButtonRewarded() {
