@@ -16,7 +16,7 @@ frames="${3:-1400}"
 shift $(($# < 3 ? $# : 3))
 app="${OA_APP:-build/default/app/outfit-arena}" # another build with OA_APP=path
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 LP_NUM_THREADS="$cores" taskset -c "0-$((cores - 1))" \
   xvfb-run -a -s "-screen 0 1280x720x24" "$app" --data-dir "$work/data" --bot --frames "$frames" \
   --frame-times "$work/times.txt" "$@" 2>/dev/null | grep '^frame times:'
