@@ -41,6 +41,12 @@ bool Log::IsEnabled() {
     return state.enabled;
 }
 
+std::string Log::Seconds(double seconds, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f s", decimals, seconds);
+    return text;
+}
+
 Log::Sink Log::SetSink(Sink sink) {
     State& state = Shared();
     std::lock_guard lock(state.mutex);

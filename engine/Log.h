@@ -24,6 +24,9 @@ public:
     static void SetEnabled(bool enabled);
     [[nodiscard]] static bool IsEnabled();
 
+    // A duration for a log line: "3.03 s" (with `decimals` digits after the point).
+    [[nodiscard]] static std::string Seconds(double seconds, int decimals = 2);
+
     // Replaces the sink; an empty function restores standard error. Returns the previous sink.
     static Sink SetSink(Sink sink);
 

@@ -21,12 +21,6 @@ engine::ui::Button* DeclineButton(const engine::GameObject& panel) {
     return nullptr;
 }
 
-std::string Seconds(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", value);
-    return text;
-}
-
 } // namespace
 
 void OfferDecliner::Update() {
@@ -49,16 +43,16 @@ bool OfferDecliner::Answer(const engine::Handle<engine::GameObject>& panel, cons
     if (offerSeen != panel) {
         offerSeen = panel;
         offerSeenAt = now;
-        engine::Log::Info(std::string("bot: ") + offer + " is up at " + Seconds(engine::Time::time()) +
-                          " of game time");
+        engine::Log::Info(std::string("bot: ") + offer + " is up at " +
+                          engine::Log::Seconds(engine::Time::time()) + " of game time");
     }
     engine::ui::Button* decline = DeclineButton(*shown);
     if (now - offerSeenAt < readSeconds || !decline || !decline->IsInteractable()) {
         return true;
     }
     // Reported first: the press may end the round at once.
-    engine::Log::Info(std::string("bot: declining ") + offer + " after " + Seconds(now - offerSeenAt) +
-                      " of real time");
+    engine::Log::Info(std::string("bot: declining ") + offer + " after " +
+                      engine::Log::Seconds(now - offerSeenAt) + " of real time");
     decline->Click();
     ++offersDeclined;
     offerSeen = nullptr;

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Seconds(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", value);
-    return text;
-}
-
 const std::vector<EquippedItems>& RecordOf(const engine::GameObject& character) {
     static const std::vector<EquippedItems> none;
     const DressUpManager* outfit = character.GetComponent<DressUpManager>();
@@ -88,14 +82,16 @@ void OpponentReporter::ReportPiece(const Opponent& opponent, const EquippedItems
     engine::Log::Info("bot: " + opponent.name + " put on " +
                       ToString(static_cast<DressThemeType>(piece.indexOfDressThemeType)) + " " +
                       DressTypeName(piece.equippedDressType) + " at " +
-                      Seconds(engine::Time::time() - playStartedAt) + " of play");
+                      engine::Log::Seconds(engine::Time::time() - playStartedAt, 1) + " of play");
 }
 
 void OpponentReporter::ReportEnd() const {
     const double played = engine::Time::time() - playStartedAt;
     for (const Opponent& opponent : opponents) {
         engine::Log::Info("bot: " + opponent.name + ": " + std::to_string(opponent.pieces) + " pieces in " +
-                          Seconds(played) + " of play, " + std::to_string(static_cast<int>(opponent.walked)) +
-                          " units walked, longest still without dressing " + Seconds(opponent.longestStill));
+                          engine::Log::Seconds(played, 1) + " of play, " +
+                          std::to_string(static_cast<int>(opponent.walked)) +
+                          " units walked, longest still without dressing " +
+                          engine::Log::Seconds(opponent.longestStill, 1));
     }
 }

@@ -8,16 +8,6 @@
 
 #include <cstdio>
 
-namespace {
-
-std::string Seconds(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", value);
-    return text;
-}
-
-} // namespace
-
 void LoadingHandler::Awake() {
     if (instance && instance.Get() != this) {
         GetEngine().Destroy(gameObject());
@@ -37,8 +27,8 @@ void LoadingHandler::OnDisable() {
 }
 
 void LoadingHandler::OnActiveSceneChanged(const engine::Scene& active) {
-    engine::Log::Info("Active scene: \"" + active.name() + "\" at " + Seconds(engine::Time::time()) +
-                      " of game time");
+    engine::Log::Info("Active scene: \"" + active.name() + "\" at " +
+                      engine::Log::Seconds(engine::Time::time()) + " of game time");
     SetCanvasShown(false);
 }
 

@@ -7,16 +7,6 @@
 
 #include <cstdio>
 
-namespace {
-
-std::string Seconds(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", value);
-    return text;
-}
-
-} // namespace
-
 void SplashHandler::Intialize() {
     StartCoroutine(LoadGameplay());
 }
@@ -44,8 +34,8 @@ engine::Routine SplashHandler::LoadGameplay() {
         co_await engine::NextFrame();
         if (timer >= 1.0f) {
             operation->allowSceneActivation = true;
-            engine::Log::Info("Splash: bar full at " + Seconds(engine::Time::time()) + " of game time; \"" +
-                              gameplayScene + "\" may activate");
+            engine::Log::Info("Splash: bar full at " + engine::Log::Seconds(engine::Time::time()) +
+                              " of game time; \"" + gameplayScene + "\" may activate");
             co_return;
         }
     }
