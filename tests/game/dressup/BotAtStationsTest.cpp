@@ -12,6 +12,7 @@
 #include "tests/game/dressup/StationRound.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -30,38 +31,51 @@ bool Logged(const std::vector<std::string>& log, const std::string& text) {
                                [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-TEST(BotAtStationsTest, TheBotDressesAtRequiredStationsUntilItsTicketsRunOutIntoTheOffer) {
+class BotAtStationsTest : public ::testing::Test {
+protected:
+    // A normal round in play, with the bot at the controls seeking stations after trying on
+    // `warmUpPieces` pieces of other themes.
+    GameplayHandler& StartNormalRound(int warmUpPieces) {
+        roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
+        session.emplace(dir.Path());
+        BotOptions options;
+        options.stopWhenPlayStarts = false;
+        bot = AttachPlayerBot(session->Engine(), options);
+        bot->gameObject().AddComponent<StationSeeker>().warmUpPieces = warmUpPieces;
+        session->Engine().Scenes().LoadScene(GameplaySceneBuilder::sceneName);
+        session->Step(2);
+        GameplayHandler& round = session->Round();
+        session->StepUntil([&] { return round.Phase() == RoundPhase::Play; });
+        return round;
+    }
+
     testsupport::TempDir dir;
-    roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
     std::vector<std::string> log;
-    engine::ScopedLogSink sink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-    RoundSession session(dir.Path());
-    BotOptions options;
-    options.stopWhenPlayStarts = false;
-    const engine::Handle<PlayerBot> bot = AttachPlayerBot(session.Engine(), options);
-    bot->gameObject().AddComponent<StationSeeker>().warmUpPieces = 0;
-    session.Engine().Scenes().LoadScene(GameplaySceneBuilder::sceneName);
-    session.Step(2);
-    GameplayHandler& round = session.Round();
-    session.StepUntil([&] { return round.Phase() == RoundPhase::Play; });
+    engine::ScopedLogSink sink{[this](engine::LogLevel, std::string_view line) { log.emplace_back(line); }};
+    std::optional<RoundSession> session;
+    engine::Handle<PlayerBot> bot;
+};
+
+TEST_F(BotAtStationsTest, TheBotDressesAtRequiredStationsUntilItsTicketsRunOutIntoTheOffer) {
+    GameplayHandler& round = StartNormalRound(0);
 
     // Fewer tickets than missing pieces, so that the required-theme bot runs out.
     PlayerManager& player = *PlayerManager::instance;
     player.tickets = 3;
-    session.StepUntil([&] { return player.tickets == 0; }, 60 * 30);
+    session->StepUntil([&] { return player.tickets == 0; }, 60 * 30);
     EXPECT_EQ(RequiredPiecesWorn(round), 3) << "each ticket bought a piece of the required theme";
     ASSERT_TRUE(round.currentItemHolder) << "the last paying station opened the offer";
     EXPECT_EQ(round.currentItemHolder->dressThemeType, round.requiredDressThemeType);
 
     const auto& declined = *bot->gameObject().GetComponent<OfferDecliner>();
-    session.StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
+    session->StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
     EXPECT_TRUE(Logged(log, "bot: the more-tickets offer is up"));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "declining resumes play";
     EXPECT_FALSE(UIManager::instance->moreTickesPanel->activeSelf());
 
     // Without tickets the bot stands and waits for the timer; the opponents go on dressing.
     const glm::vec3 standing = round.playerObject->transform.position();
-    session.Step(60 * 10);
+    session->Step(60 * 10);
     EXPECT_LT(glm::distance(round.playerObject->transform.position(), standing), 0.5f);
     EXPECT_EQ(RequiredPiecesWorn(round), 3);
     EXPECT_EQ(round.Phase(), RoundPhase::Play);
@@ -72,27 +86,15 @@ TEST(BotAtStationsTest, TheBotDressesAtRequiredStationsUntilItsTicketsRunOutInto
     }
 }
 
-TEST(BotAtStationsTest, WarmUpPiecesSpendTheSeventhTicketAndTheOutfitStillEndsOnTheme) {
-    testsupport::TempDir dir;
-    roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
-    std::vector<std::string> log;
-    engine::ScopedLogSink sink([&log](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-    RoundSession session(dir.Path());
-    BotOptions options;
-    options.stopWhenPlayStarts = false;
-    const engine::Handle<PlayerBot> bot = AttachPlayerBot(session.Engine(), options);
-    bot->gameObject().AddComponent<StationSeeker>(); // two warm-up pieces by default
-    session.Engine().Scenes().LoadScene(GameplaySceneBuilder::sceneName);
-    session.Step(2);
-    GameplayHandler& round = session.Round();
-    session.StepUntil([&] { return round.Phase() == RoundPhase::Play; });
+TEST_F(BotAtStationsTest, WarmUpPiecesSpendTheSeventhTicketAndTheOutfitStillEndsOnTheme) {
+    GameplayHandler& round = StartNormalRound(2);
 
     PlayerManager& player = *PlayerManager::instance;
     ASSERT_EQ(player.tickets, 7);
-    session.StepUntil([&] { return player.tickets == 0; }, 60 * 50);
+    session->StepUntil([&] { return player.tickets == 0; }, 60 * 50);
     ASSERT_EQ(player.tickets, 0) << "two warm-up pieces and five on theme spend all seven tickets";
     const auto& declined = *bot->gameObject().GetComponent<OfferDecliner>();
-    session.StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
+    session->StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
     EXPECT_TRUE(Logged(log, "bot: the more-tickets offer is up"));
     EXPECT_EQ(RequiredPiecesWorn(round), 5) << "the warm-up pieces were replaced";
 }
