@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
+#include "oa/BuildPaths.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

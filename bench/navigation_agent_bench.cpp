@@ -20,6 +20,7 @@
 #include "engine/navigation/PathSmoother.h"
 #include "game/dressup/HoldersContent.h"
 #include "game/round/GameplayContent.h"
+#include "oa/BuildPaths.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

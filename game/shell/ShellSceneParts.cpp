@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "oa/BuildPaths.h"
 
 namespace shell {
 namespace {

@@ -5,6 +5,7 @@
 #include "frontend/audio/AudioSnapshot.h"
 #include "frontend/audio/ClipSynth.h"
 #include "frontend/audio/Mixer.h"
+#include "oa/BuildPaths.h"
 
 #include <algorithm>
 #include <cmath>

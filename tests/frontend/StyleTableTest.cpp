@@ -2,6 +2,7 @@
 
 #include "frontend/style/PieceKey.h"
 #include "frontend/style/ThemeLooks.h"
+#include "oa/BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>

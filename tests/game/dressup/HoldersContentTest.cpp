@@ -3,6 +3,7 @@
 
 #include "game/dressup/HoldersContent.h"
 
+#include "oa/BuildPaths.h"
 #include "support/TempDir.h"
 
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
 #include "game/round/GameplaySceneBuilder.h"
+#include "oa/BuildPaths.h"
 #include "support/TempDir.h"
 
 #include <fstream>

@@ -16,6 +16,7 @@
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/MainMenuSceneBuilder.h"
 #include "monetization/ads/AdsManager.h"
+#include "oa/BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>

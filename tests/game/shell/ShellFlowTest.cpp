@@ -14,6 +14,7 @@
 #include "game/shell/MainMenuSceneBuilder.h"
 #include "game/shell/SplashHandler.h"
 #include "game/shell/SplashSceneBuilder.h"
+#include "oa/BuildPaths.h"
 #include "support/TempDir.h"
 
 #include <functional>
