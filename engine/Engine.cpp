@@ -62,12 +62,19 @@ bool Engine::HasCurrent() {
 
 void Engine::Step(float realDeltaSeconds) {
     realDeltaSeconds = std::max(realDeltaSeconds, 0.0f);
+    clock.realtimeSinceStartup += realDeltaSeconds;
+    if (outsideServicesWait) {
+        outsideServicesWait(clock.realtimeSinceStartup);
+    }
+    ApplyApplicationPause();
+    if (applicationPausedRaised) {
+        return;
+    }
     ++clock.frameCount;
     clock.unscaledDeltaTime = realDeltaSeconds;
     clock.deltaTime = std::min(realDeltaSeconds, clock.maximumDeltaTime) * clock.timeScale;
     clock.time += clock.deltaTime;
     clock.unscaledTime += realDeltaSeconds;
-    clock.realtimeSinceStartup += realDeltaSeconds;
 
     RunStarts();
     RunFixedSteps();
@@ -82,6 +89,9 @@ void Engine::Step(float realDeltaSeconds) {
         modules[i]->AfterLateUpdate();
     }
     lateUpdateFinished.Invoke();
+    if (mainThreadDrain) {
+        mainThreadDrain();
+    }
     FlushDestroyed();
     scenes->ProcessLoads();
     if (prefs->IsDirty()) {
@@ -398,6 +408,49 @@ void Engine::SetApplicationPaused(bool paused) {
         }
     }
     applicationPause.Invoke(paused);
+}
+
+void Engine::HoldApplicationPause(std::string_view holder) {
+    const std::scoped_lock lock(pauseMutex);
+    auto it = pauseHolds.find(holder);
+    if (it == pauseHolds.end()) {
+        pauseHolds.emplace(std::string(holder), 1);
+    } else {
+        ++it->second;
+    }
+}
+
+void Engine::ReleaseApplicationPause(std::string_view holder) {
+    const std::scoped_lock lock(pauseMutex);
+    auto it = pauseHolds.find(holder);
+    if (it == pauseHolds.end()) {
+        Log::Warning("application pause released by " + std::string(holder) + ", which does not hold it");
+        return;
+    }
+    if (--it->second == 0) {
+        pauseHolds.erase(it);
+    }
+}
+
+bool Engine::IsApplicationPauseHeld() const {
+    const std::scoped_lock lock(pauseMutex);
+    return !pauseHolds.empty();
+}
+
+void Engine::ApplyApplicationPause() {
+    const bool held = IsApplicationPauseHeld();
+    if (held != applicationPausedRaised) {
+        applicationPausedRaised = held;
+        SetApplicationPaused(held);
+    }
+}
+
+void Engine::SetOutsideServicesWait(std::function<void(double)> wait) {
+    outsideServicesWait = std::move(wait);
+}
+
+void Engine::SetMainThreadDrain(std::function<void()> drain) {
+    mainThreadDrain = std::move(drain);
 }
 
 } // namespace engine

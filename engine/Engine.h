@@ -24,8 +24,11 @@
 #include "engine/SceneManager.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -34,7 +37,8 @@ namespace engine {
 class EngineModule;
 
 struct EngineOptions {
-    EngineOptions(std::filesystem::path dataDir = {}, std::uint64_t seed = 1, std::filesystem::path contentDir = {})
+    EngineOptions(std::filesystem::path dataDir = {}, std::uint64_t seed = 1,
+                  std::filesystem::path contentDir = {})
         : dataDir(std::move(dataDir)), seed(seed), contentDir(std::move(contentDir)) {}
 
     std::filesystem::path dataDir;    // where prefs.json lives
@@ -133,6 +137,22 @@ public:
     // Raises a pause or resume for every component and the applicationPause event.
     void SetApplicationPaused(bool paused);
 
+    // The application pause, as a phone pauses an app behind a full-screen ad or in the
+    // background: while any holder (an ad, focus loss, a pause panel, ...) holds it, Step runs no
+    // game frame; only the real clock and the outside-services wait go on. Holds are counted per
+    // holder name and may come from any thread; the pause and resume callbacks run on the main
+    // thread at the start of the next Step.
+    void HoldApplicationPause(std::string_view holder);
+    void ReleaseApplicationPause(std::string_view holder);
+    [[nodiscard]] bool IsApplicationPauseHeld() const;
+
+    // Hooks of the outside-service layer, each run at its fixed point of the frame:
+    // `wait` right after the clocks, also while the application pause is held (headless, it
+    // waits for the stand-ins' events that are due at the given real time); `drain` as the last
+    // after-frame step, after every LateUpdate (the main-thread dispatcher).
+    void SetOutsideServicesWait(std::function<void(double realtimeSinceStartup)> wait);
+    void SetMainThreadDrain(std::function<void()> drain);
+
 private:
     friend class GameObject;
     friend class Component;
@@ -171,6 +191,12 @@ private:
     int constructionDepth = 0;
     double fixedAccumulator = 0.0;
     bool anyObjectDestroyed = false;
+    mutable std::mutex pauseMutex;
+    std::map<std::string, int, std::less<>> pauseHolds;
+    bool applicationPausedRaised = false;
+    std::function<void(double)> outsideServicesWait;
+    std::function<void()> mainThreadDrain;
+    void ApplyApplicationPause();
 };
 
 } // namespace engine
