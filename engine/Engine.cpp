@@ -62,7 +62,9 @@ bool Engine::HasCurrent() {
 
 void Engine::Step(float realDeltaSeconds) {
     realDeltaSeconds = std::max(realDeltaSeconds, 0.0f);
+    // 1. The real clock, which the outside services follow even while the game is paused.
     clock.realtimeSinceStartup += realDeltaSeconds;
+    // 2. The outside services raise what is due; a held application pause ends the frame here.
     if (outsideServicesWait) {
         outsideServicesWait(clock.realtimeSinceStartup);
     }
@@ -70,34 +72,89 @@ void Engine::Step(float realDeltaSeconds) {
     if (applicationPausedRaised) {
         return;
     }
+    // 3. The game clocks.
+    AdvanceClocks(realDeltaSeconds);
+    // 4. Input queued since the last frame, from the window, the bot or a test alike.
+    DeliverQueuedInput();
+    // 5. First frames of components that became ready.
+    RunStarts();
+    // 6. Physics steps (FixedUpdate, then trigger exits and enters); starts they caused.
+    RunFixedSteps();
+    RunStarts();
+    // 7. Per-frame updates.
+    RunUpdates();
+    // 8. Engine modules, in their declared order: tweens, agents, audio, ...
+    RunModulesAfterUpdate();
+    // 9. Delayed calls that are due, then routines waiting for the next frame or for time.
+    routines->Tick();
+    // 10. The after-frame pass; the main-thread drain is its last step.
+    RunLateUpdates();
+    lateUpdateFinished.Invoke();
+    if (mainThreadDrain) {
+        mainThreadDrain();
+    }
+    // 11. Deferred destruction, after everything that might still look at the objects.
+    FlushDestroyed();
+    // 12. Scene loading and activation.
+    scenes->ProcessLoads();
+    // 13. What changed in the preference store reaches the disk.
+    SavePrefsIfChanged();
+    frameFinished.Invoke();
+}
+
+void Engine::AddModule(std::unique_ptr<EngineModule> module) {
+    const auto position =
+        std::upper_bound(modules.begin(), modules.end(), module->Order(),
+                         [](ModuleOrder order, const std::unique_ptr<EngineModule>& placed) {
+                             return order < placed->Order();
+                         });
+    modules.insert(position, std::move(module));
+}
+
+std::vector<EngineModule*> Engine::OrderedModules() const {
+    std::vector<EngineModule*> ordered;
+    ordered.reserve(modules.size());
+    for (const auto& module : modules) {
+        ordered.push_back(module.get());
+    }
+    return ordered;
+}
+
+void Engine::AdvanceClocks(float realDeltaSeconds) {
     ++clock.frameCount;
     clock.unscaledDeltaTime = realDeltaSeconds;
     clock.deltaTime = std::min(realDeltaSeconds, clock.maximumDeltaTime) * clock.timeScale;
     clock.time += clock.deltaTime;
     clock.unscaledTime += realDeltaSeconds;
+}
 
-    RunStarts();
-    RunFixedSteps();
-    RunStarts();
+void Engine::DeliverQueuedInput() {
+    for (EngineModule* module : OrderedModules()) {
+        module->DeliverQueuedInput();
+    }
+}
+
+void Engine::RunUpdates() {
     ForEachLiveComponent([](Component& c) { c.Update(); });
-    for (size_t i = 0; i < modules.size(); ++i) {
-        modules[i]->AfterUpdate();
+}
+
+void Engine::RunModulesAfterUpdate() {
+    for (EngineModule* module : OrderedModules()) {
+        module->AfterUpdate();
     }
-    routines->Tick();
+}
+
+void Engine::RunLateUpdates() {
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
-    for (size_t i = 0; i < modules.size(); ++i) {
-        modules[i]->AfterLateUpdate();
+    for (EngineModule* module : OrderedModules()) {
+        module->AfterLateUpdate();
     }
-    lateUpdateFinished.Invoke();
-    if (mainThreadDrain) {
-        mainThreadDrain();
-    }
-    FlushDestroyed();
-    scenes->ProcessLoads();
+}
+
+void Engine::SavePrefsIfChanged() {
     if (prefs->IsDirty()) {
         prefs->Save();
     }
-    frameFinished.Invoke();
 }
 
 void Engine::RunStarts() {
@@ -125,8 +182,8 @@ void Engine::RunFixedSteps() {
         clock.inFixedStep = true;
         clock.fixedTime += clock.fixedDeltaTime;
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-        for (size_t i = 0; i < modules.size(); ++i) {
-            modules[i]->FixedStep();
+        for (EngineModule* module : OrderedModules()) {
+            module->FixedStep();
         }
         clock.inFixedStep = false;
     }

@@ -2,17 +2,25 @@
 // The engine: owns every object, the clocks, the scenes, the routines, the preference store,
 // the random generator and the modules, and runs the frame.
 //
-// One frame (Step):
-//   1. clocks advance
-//   2. Start of components that became ready
-//   3. fixed physics steps: FixedUpdate, then modules (physics, triggers)
-//   4. Update
-//   5. modules after update (tweens, agents)
-//   6. routine pass (waits and delayed calls)
-//   7. LateUpdate, then modules after late update, then the lateUpdateFinished event
-//   8. deferred destruction
-//   9. scene loading and activation
-//  10. preference store written if anything changed
+// One frame (Step), in this order:
+//   1. clocks: the real clock advances
+//   2. the outside-services wait (headless: the stand-ins raise what is due at this real time);
+//      runs also while the application pause is held, which then ends the frame here
+//   3. clocks: frame count, scaled and unscaled frame time and clocks
+//   4. queued input: touches, stick values and UI presses queued since the last frame
+//   5. Start of components that became ready
+//   6. fixed physics steps: FixedUpdate, then the physics module (trigger exits, then enters);
+//      Start of components those steps enabled
+//   7. Update
+//   8. engine modules after Update, in their declared order (tweens, agents, audio, ...)
+//   9. delayed calls that are due, then routines waiting for a frame or for time
+//  10. LateUpdate, the modules after LateUpdate, the lateUpdateFinished event, and last the
+//      main-thread drain (the dispatcher of callbacks from other threads)
+//  11. deferred destruction
+//  12. scene loading and activation
+//  13. the preference store is written if anything changed
+// Within each hook, modules run in ModuleOrder (engine/EngineModule.h), not in the order they
+// were first touched.
 
 #include "engine/Event.h"
 #include "engine/FrameClock.h"
@@ -65,14 +73,13 @@ public:
     [[nodiscard]] const EngineOptions& Options() const { return options; }
 
     template <class T> T& Module() {
-        auto it = moduleIndex.find(typeid(T));
-        if (it != moduleIndex.end()) {
-            return static_cast<T&>(*modules[it->second]);
+        if (auto it = moduleIndex.find(typeid(T)); it != moduleIndex.end()) {
+            return static_cast<T&>(*it->second);
         }
         auto module = std::make_unique<T>(*this);
         T& ref = *module;
-        moduleIndex.emplace(typeid(T), modules.size());
-        modules.push_back(std::move(module));
+        moduleIndex.emplace(typeid(T), &ref);
+        AddModule(std::move(module));
         return ref;
     }
 
@@ -170,8 +177,17 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void DestroySceneObjects(const Scene& scene);
+    void AddModule(std::unique_ptr<EngineModule> module);
+    void AdvanceClocks(float realDeltaSeconds);
+    void DeliverQueuedInput();
     void RunStarts();
     void RunFixedSteps();
+    void RunUpdates();
+    void RunModulesAfterUpdate();
+    void RunLateUpdates();
+    void SavePrefsIfChanged();
+    // The modules in their declared order, copied so a hook may touch a new module.
+    [[nodiscard]] std::vector<EngineModule*> OrderedModules() const;
     void ForEachLiveComponent(void (*call)(Component&));
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
@@ -183,8 +199,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<SceneManager> scenes;
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<std::unique_ptr<EngineModule>> modules;
-    std::map<std::type_index, size_t> moduleIndex;
+    std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
+    std::map<std::type_index, EngineModule*> moduleIndex;
     std::vector<Handle<Component>> startQueue;
     std::vector<GameObject*> constructionQueue;
     std::vector<Handle<Component>> componentDestroyQueue;

@@ -21,7 +21,7 @@ public:
         virtual void Play(HapticPreset preset) = 0;
     };
 
-    explicit Haptics(Engine& engine) : EngineModule(engine) {}
+    explicit Haptics(Engine& engine) : EngineModule(engine, ModuleOrder::Haptics) {}
 
     void Play(HapticPreset preset);
     void SetOutput(std::unique_ptr<Output> newOutput) { output = std::move(newOutput); }

@@ -8,7 +8,7 @@ namespace engine {
 
 class ResourceCache : public EngineModule {
 public:
-    explicit ResourceCache(Engine& engine) : EngineModule(engine) {}
+    explicit ResourceCache(Engine& engine) : EngineModule(engine, ModuleOrder::Resources) {}
 
     // Releases every cached resource that no live object refers to.
     void UnloadUnusedAssets();

@@ -17,7 +17,7 @@ class AudioSource;
 
 class AudioSystem : public EngineModule {
 public:
-    explicit AudioSystem(Engine& engine) : EngineModule(engine) {}
+    explicit AudioSystem(Engine& engine) : EngineModule(engine, ModuleOrder::Audio) {}
 
     AudioListener listener;
 

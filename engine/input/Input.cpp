@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::input {
 
@@ -14,6 +15,59 @@ const Touch* Input::FindTouch(int fingerId) const {
     const auto found = std::find_if(current.begin(), current.end(),
                                     [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == current.end() ? nullptr : &*found;
+}
+
+void Input::QueuePress(int fingerId, glm::vec2 position) {
+    queue.push_back({EventKind::Press, fingerId, position, {}});
+}
+
+void Input::QueueMove(int fingerId, glm::vec2 position) {
+    queue.push_back({EventKind::Move, fingerId, position, {}});
+}
+
+void Input::QueueRelease(int fingerId) {
+    queue.push_back({EventKind::Release, fingerId, glm::vec2(0.0f), {}});
+}
+
+void Input::QueueCancel(int fingerId) {
+    queue.push_back({EventKind::Cancel, fingerId, glm::vec2(0.0f), {}});
+}
+
+void Input::QueueStick(glm::vec2 axes) {
+    queue.push_back({EventKind::Stick, 0, axes, {}});
+}
+
+void Input::QueueAction(std::function<void()> action) {
+    queue.push_back({EventKind::Action, 0, glm::vec2(0.0f), std::move(action)});
+}
+
+void Input::DeliverQueuedInput() {
+    // An action may queue more input (a button that simulates a press): that waits a frame.
+    const auto events = std::exchange(queue, {});
+    for (const QueuedEvent& event : events) {
+        switch (event.kind) {
+        case EventKind::Press:
+            PressTouch(event.fingerId, event.value);
+            break;
+        case EventKind::Move:
+            MoveTouch(event.fingerId, event.value);
+            break;
+        case EventKind::Release:
+            ReleaseTouch(event.fingerId);
+            break;
+        case EventKind::Cancel:
+            CancelTouch(event.fingerId);
+            break;
+        case EventKind::Stick:
+            SetStick(event.value);
+            break;
+        case EventKind::Action:
+            if (event.action) {
+                event.action();
+            }
+            break;
+        }
+    }
 }
 
 void Input::PressTouch(int fingerId, glm::vec2 position) {

@@ -1,22 +1,40 @@
 #pragma once
-// The current touches and the stick axes, fed between frames by whoever plays: the window
-// (touches, the mouse as one more finger, keyboard and gamepad as the stick), the bot and tests.
-// Game code reads them during the frame; at the end of the frame phases move on: a touch that
-// began or moved becomes stationary, an ended one is removed. A finger pressed and lifted
+// The current touches and the stick axes. Whoever plays — the window (touches, the mouse as one
+// more finger, keyboard and gamepad as the stick), the bot and tests — queues its events with
+// the Queue* calls, at any time; the engine delivers the queue in order at one point of the
+// frame, right after the clocks, so every source is seen with the same clock at the same point.
+// Presses of UI buttons and scroll drags are queued as actions and run at that point too.
+// Game code reads touches during the frame; at the end of the frame phases move on: a touch
+// that began or moved becomes stationary, an ended one is removed. A finger pressed and lifted
 // between two frames is still seen as Began for one frame and Ended in the next.
+//
+// The immediate calls (PressTouch, ...) are what delivery runs; they are public for the
+// module's own tests.
 //
 // Reached with engine.Module<Input>().
 
 #include "engine/EngineModule.h"
 #include "engine/input/Touch.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine::input {
 
 class Input : public EngineModule {
 public:
-    explicit Input(Engine& engine) : EngineModule(engine) {}
+    explicit Input(Engine& engine) : EngineModule(engine, ModuleOrder::Input) {}
+
+    // Queued events, delivered in the order queued at the next frame's input point.
+    void QueuePress(int fingerId, glm::vec2 position);
+    void QueueMove(int fingerId, glm::vec2 position);
+    void QueueRelease(int fingerId);
+    void QueueCancel(int fingerId);
+    void QueueStick(glm::vec2 axes);
+    // A press of a UI element (a button, a scroll drag, the back key), run at the input point.
+    void QueueAction(std::function<void()> action);
+    [[nodiscard]] size_t QueuedCount() const { return queue.size(); }
+    void DeliverQueuedInput() override;
 
     // Finger events. Pressing a finger that is already down moves it; moving or lifting a finger
     // that is not down does nothing.
@@ -38,6 +56,14 @@ public:
     void AfterLateUpdate() override;
 
 private:
+    enum class EventKind { Press, Move, Release, Cancel, Stick, Action };
+    struct QueuedEvent {
+        EventKind kind;
+        int fingerId = 0;
+        glm::vec2 value{0.0f};
+        std::function<void()> action;
+    };
+
     struct Finger {
         Touch touch;
         bool liftAfterBegan = false; // lifted in the frame it went down: end it next frame
@@ -51,6 +77,7 @@ private:
     std::vector<Touch> current;  // mirror of fingers, what readers see
     glm::vec2 stickAxes{0.0f};
     std::uint64_t lastPressId = 0;
+    std::vector<QueuedEvent> queue;
 
     void Publish();
 };

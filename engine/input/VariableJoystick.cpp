@@ -70,12 +70,20 @@ glm::vec2 VariableJoystick::CurrentInput() {
     return pressed ? input : StickInput();
 }
 
+bool VariableJoystick::IsHeld() {
+    PollTouches();
+    return pressed;
+}
+
 void VariableJoystick::PollTouches() {
     if (!isActiveAndEnabled() || polledFrame == GetEngine().Clock().frameCount) {
         return;
     }
     polledFrame = GetEngine().Clock().frameCount;
     const Input& touches = GetEngine().Module<Input>();
+    if (canHideHandSwipe && touches.stick() != glm::vec2(0.0f)) {
+        HideHandSwipe(); // a key or the gamepad's stick is the first touch
+    }
     if (finger) {
         const Touch* touch = touches.FindTouch(*finger);
         if (!touch || touch->pressId != fingerPress || !touch->IsDown()) {
@@ -112,11 +120,15 @@ bool VariableJoystick::Accepts(glm::vec2 screenPoint) const {
     return hit && (&hit->gameObject() == &gameObject() || hit->transform().IsChildOf(transform()));
 }
 
-void VariableJoystick::OnPointerDown(glm::vec2 screenPoint) {
+void VariableJoystick::HideHandSwipe() {
     if (canHideHandSwipe) {
         canHideHandSwipe = false;
         onHideHandSwipe.Invoke();
     }
+}
+
+void VariableJoystick::OnPointerDown(glm::vec2 screenPoint) {
+    HideHandSwipe();
     ui::RectTransform* back = background.Get();
     const ui::Canvas* canvas = ui::Canvas::RootOf(gameObject());
     if (back && canvas && joystickType != JoystickType::Fixed) {

@@ -43,7 +43,8 @@ public:
     Handle<ui::RectTransform> background;
     Handle<ui::RectTransform> handle;
 
-    // While set, the next press clears it and raises onHideHandSwipe (the round's swipe hint).
+    // While set, the next press, or the first key or stick deflection, clears it and raises
+    // onHideHandSwipe (the round's swipe hint). A disabled joystick sees neither.
     bool canHideHandSwipe = false;
     Event<> onHideHandSwipe;
 
@@ -51,7 +52,8 @@ public:
     [[nodiscard]] float Horizontal();
     [[nodiscard]] float Vertical();
     [[nodiscard]] glm::vec2 Direction() { return {Horizontal(), Vertical()}; }
-    [[nodiscard]] bool IsHeld() const { return pressed; }
+    // Whether a finger holds the joystick (the touches of this frame are looked at first).
+    [[nodiscard]] bool IsHeld();
 
     void SetMode(JoystickType type);
 
@@ -71,6 +73,7 @@ protected:
 
 private:
     void PollTouches();
+    void HideHandSwipe();
     void HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius);
     [[nodiscard]] glm::vec2 StickInput() const;
     [[nodiscard]] glm::vec2 FormatInput(glm::vec2 value) const;

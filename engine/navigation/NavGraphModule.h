@@ -26,7 +26,7 @@ class NavGraphModule : public EngineModule {
 public:
     using ObstacleSource = std::function<std::vector<Obstacle>()>;
 
-    explicit NavGraphModule(Engine& engine) : EngineModule(engine) {}
+    explicit NavGraphModule(Engine& engine) : EngineModule(engine, ModuleOrder::Navigation) {}
 
     // Replaces the graph (unscanned: every node walkable) and the obstacle source.
     void SetGraph(GridGraph graph, float agentRadius, ObstacleSource obstacles);

@@ -33,7 +33,7 @@ class Component;
 
 class PhysicsWorld : public EngineModule {
 public:
-    explicit PhysicsWorld(Engine& engine) : EngineModule(engine) {}
+    explicit PhysicsWorld(Engine& engine) : EngineModule(engine, ModuleOrder::Physics) {}
 
     [[nodiscard]] physics::LayerNames& Layers() { return layers; }
     [[nodiscard]] const physics::LayerNames& Layers() const { return layers; }

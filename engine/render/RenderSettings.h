@@ -17,7 +17,7 @@ public:
     // The project's quality levels, lowest first.
     static constexpr std::array<std::string_view, 3> qualityLevelNames{"Low", "Medium", "High"};
 
-    explicit RenderSettings(Engine& engine) : EngineModule(engine) {}
+    explicit RenderSettings(Engine& engine) : EngineModule(engine, ModuleOrder::Render) {}
 
     // Index into qualityLevelNames; out-of-range requests are clamped.
     [[nodiscard]] int QualityLevel() const { return qualityLevel; }

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-TweenManager::TweenManager(Engine& owner) : EngineModule(owner) {}
+TweenManager::TweenManager(Engine& owner) : EngineModule(owner, ModuleOrder::Tweens) {}
 
 TweenManager::~TweenManager() = default;
 

@@ -1,16 +1,24 @@
 #pragma once
-// A pressable UI element. Click() is the one path that presses it: the window's pointer
-// handling, the bot and tests all go through it, so a button that is not interactable, or
-// whose object is inactive, never runs its listeners.
+// A pressable UI element. Click() is the one path that presses it, so a button that is not
+// interactable, or whose object is inactive, never runs its listeners. The window's pointer and
+// the bot press through QueueClick: the press is queued with the other input and runs at the
+// next frame's input point.
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace engine::ui {
 
 class Button : public Component {
 public:
     bool interactable = true;
+    // A back or close control, set by the builder that makes it: the back key (Escape) presses
+    // the topmost interactable one.
+    bool isBack = false;
     // Listeners run in subscription order; one may unsubscribe itself or others meanwhile.
     Event<> onClick;
 
@@ -19,5 +27,9 @@ public:
     // Interactable, enabled, on an active object, not being destroyed.
     [[nodiscard]] bool IsInteractable() const;
 };
+
+// Queues a press of `button` for the next frame's input point; returns whether it could be
+// pressed now (the press itself checks again when it runs).
+bool QueueClick(Engine& engine, Button& button);
 
 } // namespace engine::ui

@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class Screen : public EngineModule {
 public:
-    explicit Screen(Engine& engine) : EngineModule(engine) {}
+    explicit Screen(Engine& engine) : EngineModule(engine, ModuleOrder::Screen) {}
 
     int width = 1280;
     int height = 720;

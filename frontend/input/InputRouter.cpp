@@ -7,37 +7,9 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiQuery.h"
 
-#include <cctype>
 #include <ranges>
-#include <string>
 
 namespace frontend {
-namespace {
-
-// Whether `word` (lower case) is one of the words of a name like "BackButton" or "btn_close":
-// words break at anything but a letter and before a capital that follows a small letter.
-bool HasWord(const std::string& name, std::string_view word) {
-    std::string current;
-    const auto matches = [&] { return current == word; };
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const bool boundary = !std::isalpha(c) || (std::isupper(c) && i > 0 &&
-                                                   std::islower(static_cast<unsigned char>(name[i - 1])));
-        if (boundary) {
-            if (matches()) {
-                return true;
-            }
-            current.clear();
-        }
-        if (std::isalpha(c)) {
-            current += static_cast<char>(std::tolower(c));
-        }
-    }
-    return matches();
-}
-
-} // namespace
-
 int InputRouter::FingerFor(SDL_FingerID id) {
     if (const auto found = fingers.find(id); found != fingers.end()) {
         return found->second;
@@ -91,57 +63,73 @@ void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
 
 void InputRouter::UpdateStick(glm::vec2 gamepadStick) {
     const glm::vec2 fromKeys = keys.Axes();
-    engine.Module<engine::input::Input>().SetStick(fromKeys != glm::vec2(0.0f) ? fromKeys : gamepadStick);
+    engine.Module<engine::input::Input>().QueueStick(fromKeys != glm::vec2(0.0f) ? fromKeys : gamepadStick);
 }
 
 void InputRouter::CancelAll() {
     auto& input = engine.Module<engine::input::Input>();
     for (auto& [finger, press] : presses) {
-        input.CancelTouch(finger);
-        if (engine::ui::ScrollSnap* scroll = press.scroll.Get()) {
-            scroll->EndDrag();
-        }
+        input.QueueCancel(finger);
+        input.QueueAction([scroll = press.scroll] {
+            if (engine::ui::ScrollSnap* live = scroll.Get()) {
+                live->EndDrag();
+            }
+        });
     }
     presses.clear();
     fingers.clear();
     keys.ReleaseAll();
-    input.SetStick(glm::vec2(0.0f));
+    input.QueueStick(glm::vec2(0.0f));
 }
 
+// The hit tests run now, on the frame the player saw; the presses take effect at the next
+// frame's input point, like every other source of input.
 void InputRouter::PointerDown(int finger, glm::vec2 point) {
-    engine.Module<engine::input::Input>().PressTouch(finger, point);
+    auto& input = engine.Module<engine::input::Input>();
+    input.QueuePress(finger, point);
     Press press;
     press.button = engine::ui::UiQuery::ButtonAt(engine, point);
     press.scroll = engine::ui::UiQuery::ScrollSnapAt(engine, point);
-    if (engine::ui::ScrollSnap* scroll = press.scroll.Get()) {
-        scroll->BeginDrag(point);
+    if (press.scroll) {
+        input.QueueAction([scroll = press.scroll, point] {
+            if (engine::ui::ScrollSnap* live = scroll.Get()) {
+                live->BeginDrag(point);
+            }
+        });
     }
     presses[finger] = press;
 }
 
 void InputRouter::PointerMove(int finger, glm::vec2 point) {
-    engine.Module<engine::input::Input>().MoveTouch(finger, point);
-    if (const auto found = presses.find(finger); found != presses.end()) {
-        if (engine::ui::ScrollSnap* scroll = found->second.scroll.Get()) {
-            scroll->Drag(point);
-        }
+    auto& input = engine.Module<engine::input::Input>();
+    input.QueueMove(finger, point);
+    if (const auto found = presses.find(finger); found != presses.end() && found->second.scroll) {
+        input.QueueAction([scroll = found->second.scroll, point] {
+            if (engine::ui::ScrollSnap* live = scroll.Get()) {
+                live->Drag(point);
+            }
+        });
     }
 }
 
 void InputRouter::PointerUp(int finger, glm::vec2 point) {
-    engine.Module<engine::input::Input>().ReleaseTouch(finger);
+    auto& input = engine.Module<engine::input::Input>();
+    input.QueueRelease(finger);
     const auto found = presses.find(finger);
     if (found == presses.end()) {
         return;
     }
     const Press press = found->second;
     presses.erase(found);
-    if (engine::ui::ScrollSnap* scroll = press.scroll.Get()) {
-        scroll->EndDrag();
+    if (press.scroll) {
+        input.QueueAction([scroll = press.scroll] {
+            if (engine::ui::ScrollSnap* live = scroll.Get()) {
+                live->EndDrag();
+            }
+        });
     }
-    engine::ui::Button* button = press.button.Get();
-    if (button && engine::ui::UiQuery::ButtonAt(engine, point) == button) {
-        button->Click();
+    if (press.button && engine::ui::UiQuery::ButtonAt(engine, point) == press.button.Get()) {
+        engine::ui::QueueClick(engine, *press.button);
     }
 }
 
@@ -149,9 +137,8 @@ bool InputRouter::Back() {
     for (const engine::ui::Canvas* canvas : engine::ui::UiQuery::ScreenCanvases(engine)) {
         const auto buttons = canvas->gameObject().GetComponentsInChildren<engine::ui::Button>();
         for (engine::ui::Button* button : buttons | std::views::reverse) {
-            const std::string& name = button->gameObject().name;
-            if (button->IsInteractable() && (HasWord(name, "back") || HasWord(name, "close"))) {
-                return button->Click();
+            if (button->isBack && button->IsInteractable()) {
+                return engine::ui::QueueClick(engine, *button);
             }
         }
     }

@@ -5,8 +5,10 @@
 //   - a press and release on the same button presses it (Button::Click); a drag that starts on
 //     a scroll view drags it and snaps on release;
 //   - WASD / arrows, or else the first game controller's left stick, give the stick values;
-//   - Escape goes back: it presses the topmost interactable button named "Back" or "Close"
-//     (any case, as a word of its object's name), as a phone's back key would.
+//   - Escape goes back: it presses the topmost interactable button its builder marked as a
+//     back control (Button::isBack), as a phone's back key would.
+// Everything is queued in the input module and takes effect at the next frame's input point;
+// hit tests run when the event comes, on the frame the player saw.
 // Points are screen pixels (origin top-left, y down) of the drawable, as the engine expects.
 
 #include "engine/Handle.h"

@@ -87,6 +87,9 @@ protected:
     // Screen points are y down: the button at canvas (640, 360) is at screen (640, 360) too.
     glm::vec2 onButton{640, 360};
     glm::vec2 offButton{100, 100};
+
+    // What the engine does at the next frame's input point.
+    void Deliver() { engine.Module<engine::input::Input>().DeliverQueuedInput(); }
 };
 
 TEST_F(InputRouterTest, APressAndReleaseOnAButtonClicksItOnce) {
@@ -94,9 +97,12 @@ TEST_F(InputRouterTest, APressAndReleaseOnAButtonClicksItOnce) {
     router.PointerDown(engine::input::kMouseFinger, onButton);
     EXPECT_EQ(clicks, 0);
     router.PointerUp(engine::input::kMouseFinger, onButton + glm::vec2(20, 0));
+    EXPECT_EQ(clicks, 0) << "the press waits for the frame's input point";
+    Deliver();
     EXPECT_EQ(clicks, 1);
     router.PointerDown(3, onButton);
     router.PointerUp(3, offButton); // slid off before lifting: no press
+    Deliver();
     EXPECT_EQ(clicks, 1);
 }
 
@@ -104,8 +110,11 @@ TEST_F(InputRouterTest, PointersBecomeTouchesOfTheInputModule) {
     auto& input = engine.Module<engine::input::Input>();
     router.PointerDown(engine::input::kMouseFinger, {10, 20});
     router.PointerDown(0, {30, 40});
+    EXPECT_EQ(input.touchCount(), 0);
+    Deliver();
     ASSERT_EQ(input.touchCount(), 2);
     router.PointerMove(0, {35, 40});
+    Deliver();
     EXPECT_EQ(input.FindTouch(0)->position, glm::vec2(35, 40));
     router.CancelAll();
     engine.Step(1.0f / 60);
@@ -116,27 +125,30 @@ TEST_F(InputRouterTest, PointersBecomeTouchesOfTheInputModule) {
 TEST_F(InputRouterTest, TheStickComesFromTheKeysBeforeTheGamepad) {
     auto& input = engine.Module<engine::input::Input>();
     router.UpdateStick({0.5f, 0});
+    Deliver();
     EXPECT_EQ(input.stick(), glm::vec2(0.5f, 0));
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.scancode = SDL_SCANCODE_S;
     router.Handle(key, {1280, 720});
     router.UpdateStick({0.5f, 0});
+    Deliver();
     EXPECT_EQ(input.stick(), glm::vec2(0, -1));
 }
 
-TEST_F(InputRouterTest, EscapePressesTheTopmostBackOrCloseButton) {
+TEST_F(InputRouterTest, EscapePressesTheTopmostButtonMarkedBack) {
     int feedback = 0;
     int closes = 0;
     engine::GameObject& hud = MakeCanvas("Hud");
-    MakeButton(hud, "FeedbackButton", {100, 100}, {50, 50}, feedback);
+    MakeButton(hud, "BackButton", {100, 100}, {50, 50}, feedback); // named so, but not marked
     EXPECT_FALSE(router.Back());
-    MakeButton(MakeCanvas("Popup", 5), "Button_Close", {640, 360}, {50, 50}, closes);
-    MakeButton(hud, "BackButton", {300, 100}, {50, 50}, clicks);
+    MakeButton(MakeCanvas("Popup", 5), "Dismiss", {640, 360}, {50, 50}, closes).isBack = true;
+    MakeButton(hud, "Leave", {300, 100}, {50, 50}, clicks).isBack = true;
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     router.Handle(escape, {1280, 720});
+    Deliver();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(clicks + feedback, 0);
 }
