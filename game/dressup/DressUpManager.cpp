@@ -1,6 +1,7 @@
 #include "game/dressup/DressUpManager.h"
 
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/shell/GameData.h"
@@ -9,12 +10,6 @@
 #include <array>
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 // The first piece of the slot in the theme, or nullptr.
 const Dress* FirstPieceOfSlot(const DressTheme& theme, DressType dressType) {
@@ -47,22 +42,22 @@ void DressUpManager::ChangeDress(DressThemeType dressThemeType, DressType dressT
         return;
     }
     if (const Dress* piece = FirstPieceOfSlot(*theme, dressType)) {
-        SetShown(piece->dressGameObject, true);
+        engine::SetShown(piece->dressGameObject, true);
     }
 }
 
 void DressUpManager::UnwearInitialDress(DressType dressType) {
     if (dressType == DressType::Bottoms) {
-        SetShown(initialBottoms, false);
+        engine::SetShown(initialBottoms, false);
     } else if (dressType == DressType::Clothes) {
-        SetShown(initialClothes, false);
+        engine::SetShown(initialClothes, false);
     }
 }
 
 void DressUpManager::UnwearDress(DressType dressType) {
     for (const DressTheme& theme : dressThemes) {
         if (const Dress* piece = FirstPieceOfSlot(theme, dressType)) {
-            SetShown(piece->dressGameObject, false);
+            engine::SetShown(piece->dressGameObject, false);
         }
     }
 }
@@ -80,7 +75,7 @@ void DressUpManager::WearDressAccoringToEquipped() {
     for (const DressTheme& theme : dressThemes) {
         for (const Dress& piece : theme.dresses) {
             if (WornInRecord(theme, piece)) {
-                SetShown(piece.dressGameObject, true);
+                engine::SetShown(piece.dressGameObject, true);
             }
         }
     }
@@ -151,7 +146,7 @@ engine::Routine DressUpManager::OnWinningCompetetion() {
         co_return;
     }
     for (const auto& item : winner->allItemsInHand) {
-        SetShown(item, false);
+        engine::SetShown(item, false);
     }
     if (auto* agent = winner->gameObject().GetComponent<engine::nav::NavAgent>()) {
         if (engine::Animator* animator = agent->animator.Get()) {
@@ -159,11 +154,11 @@ engine::Routine DressUpManager::OnWinningCompetetion() {
         }
     }
     if (GameplayHandler* round = GameplayHandler::instance.Get()) {
-        SetShown(round->roadRankTrophy, false);
-        SetShown(winner->trophyInHand, true);
-        SetShown(round->winningParticle, true);
+        engine::SetShown(round->roadRankTrophy, false);
+        engine::SetShown(winner->trophyInHand, true);
+        engine::SetShown(round->winningParticle, true);
     } else {
-        SetShown(winner->trophyInHand, true);
+        engine::SetShown(winner->trophyInHand, true);
     }
     for (PlayerDetail& detail : GameData::Instance().playerDetails) {
         detail.stepsCovered = 0;

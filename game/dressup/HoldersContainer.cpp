@@ -1,6 +1,7 @@
 #include "game/dressup/HoldersContainer.h"
 
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/Log.h"
 #include "game/dressup/ItemHolder.h"
 #include "game/dressup/ItemPosition.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr int videoGroupSize = 3;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(value);
-    }
-}
 
 // The theme of display element `element`, when the catalogue has one.
 bool TakeTheme(ItemHolder& station, int element) {
@@ -66,13 +61,13 @@ void HoldersContainer::CreateStation(int index, const ItemPosition& position) {
 void HoldersContainer::MakeOrdinary(ItemHolder& station, int index) {
     instantiatedItemHolders.emplace_back(&station);
     TakeTheme(station, index);
-    SetActive(station.ticketImageGO, true);
+    engine::SetShown(station.ticketImageGO, true);
 }
 
 void HoldersContainer::MakeVip(ItemHolder& station, int index) {
     TakeTheme(station, index + firstVipDisplayElement);
     station.onRewarded = true;
-    SetActive(station.videoImageGO, true);
+    engine::SetShown(station.videoImageGO, true);
     if (engine::ui::Image* pad = station.stationaryImage.Get()) {
         pad->color = vipPadColor;
     }
@@ -94,8 +89,8 @@ void HoldersContainer::AssignVideo() {
         if (!station || station->dressThemeType == round->requiredDressThemeType) {
             continue;
         }
-        SetActive(station->ticketImageGO, false);
-        SetActive(station->videoImageGO, true);
+        engine::SetShown(station->ticketImageGO, false);
+        engine::SetShown(station->videoImageGO, true);
         station->onRewarded = true;
     }
 }

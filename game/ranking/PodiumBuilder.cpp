@@ -1,6 +1,7 @@
 #include "game/ranking/PodiumBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -63,15 +64,6 @@ engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name,
 }
 
 // Binds a button to an operation of the round's orchestrator, safe after the scene is gone.
-template <class Operation> std::function<void()> Call(GameplayHandler& handler, Operation operation) {
-    engine::Handle<GameplayHandler> target(&handler);
-    return [target, operation] {
-        if (GameplayHandler* live = target.Get()) {
-            operation(*live);
-        }
-    };
-}
-
 void BuildSet(engine::Engine& engine, const engine::JsonField& data, const GameplayContent& content,
               GameplayHandler& handler) {
     engine::GameObject& set = engine.CreateGameObject(data.Get("name").String());
@@ -145,7 +137,8 @@ void BuildRatingToOpponent(engine::GameObject& canvas, const engine::JsonField& 
     for (int index = 0; index < starCount; ++index) {
         engine::ui::Button& button = uiparts::AddButton(
             panel.gameObject(), "StarButton_" + std::to_string(index), data.Get("starButton"),
-            Call(handler, [index](GameplayHandler& round) { round.RatingButtonOnClick(index); }));
+            engine::WhileAlive(handler,
+                               [index](GameplayHandler& round) { round.RatingButtonOnClick(index); }));
         auto* rect = button.gameObject().GetComponent<engine::ui::RectTransform>();
         rect->anchoredPosition = {firstX + spacing * static_cast<float>(index), bottom};
         engine::ui::Image& star = uiparts::AddPicture(button.gameObject(), "Star", data.Get("star"));
@@ -266,9 +259,9 @@ void BuildHudPanels(const engine::JsonField& data, UIManager& hud, GameplayHandl
     roadPanel.SetActive(false);
     hud.roadRankPanel = &roadPanel;
 
-    engine::ui::Button& moreSteps =
-        uiparts::AddButton(canvas, "MoreStepsButton", data.Get("moreStepsButton"),
-                           Call(handler, [](GameplayHandler& round) { round.OnClick_MoreStepsButton(); }));
+    engine::ui::Button& moreSteps = uiparts::AddButton(
+        canvas, "MoreStepsButton", data.Get("moreStepsButton"),
+        engine::WhileAlive(handler, [](GameplayHandler& round) { round.OnClick_MoreStepsButton(); }));
     moreSteps.gameObject().SetActive(false);
     hud.moreStepsButton = &moreSteps.gameObject();
 

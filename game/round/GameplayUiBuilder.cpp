@@ -1,6 +1,7 @@
 #include "game/round/GameplayUiBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,15 +20,6 @@ using uiparts::AddPanel;
 using uiparts::AddPicture;
 
 // Binds a button to an operation of the round's orchestrator, safe after the scene is gone.
-std::function<void()> Call(GameplayHandler& handler, void (GameplayHandler::*operation)()) {
-    engine::Handle<GameplayHandler> target(&handler);
-    return [target, operation] {
-        if (GameplayHandler* live = target.Get()) {
-            (live->*operation)();
-        }
-    };
-}
-
 void BuildViewRequiredThemeFrame(engine::GameObject& canvas, const engine::JsonField& data,
                                  const GameplayContent& content, GameplayHandler& handler) {
     engine::ui::Image& background = uiparts::AddImage(canvas, "ViewRequiredThemeBG", data);
@@ -41,7 +33,8 @@ void BuildViewRequiredThemeFrame(engine::GameObject& canvas, const engine::JsonF
         handler.viewRequiredThemeImagesGO.emplace_back(&picture.gameObject());
     }
     AddButton(background.gameObject(), "CloseButton", data.Get("closeButton"),
-              Call(handler, &GameplayHandler::ViewAndHideRequiredThemeFrame));
+              engine::WhileAlive(handler, &GameplayHandler::ViewAndHideRequiredThemeFrame))
+        .isBack = true;
     background.gameObject().SetActive(false);
 }
 
@@ -60,7 +53,7 @@ UIManager& GameplayUiBuilder::BuildHud(engine::Engine& engine, const GameplayCon
     engine::GameObject& playerUI = AddPanel(canvas, "PlayerUI");
     engine::ui::Button& view =
         AddButton(playerUI, "ViewRequiredThemeButton", data.Get("playerUI").Get("viewRequiredThemeButton"),
-                  Call(handler, &GameplayHandler::ViewAndHideRequiredThemeFrame));
+                  engine::WhileAlive(handler, &GameplayHandler::ViewAndHideRequiredThemeFrame));
     handler.viewRequiredThemeButton = &view.gameObject();
     playerUI.SetActive(false);
     hud.playerUI = &playerUI;
@@ -145,11 +138,13 @@ void GameplayUiBuilder::BuildWheel(engine::Engine& engine, const GameplayContent
     frame.gameObject().SetActive(false);
     handler.selectedThemeGO = &frame.gameObject();
 
-    handler.startGameplayButton = &AddButton(panel, "StartGameplayButton", data.Get("startButton"),
-                                             Call(handler, &GameplayHandler::OnClick_StartGameplay))
-                                       .gameObject();
-    engine::ui::Button& reroll = AddButton(panel, "SwitchThemeButton", data.Get("switchThemeButton"),
-                                           Call(handler, &GameplayHandler::OnClick_SwitchTheme));
+    handler.startGameplayButton =
+        &AddButton(panel, "StartGameplayButton", data.Get("startButton"),
+                   engine::WhileAlive(handler, &GameplayHandler::OnClick_StartGameplay))
+             .gameObject();
+    engine::ui::Button& reroll =
+        AddButton(panel, "SwitchThemeButton", data.Get("switchThemeButton"),
+                  engine::WhileAlive(handler, &GameplayHandler::OnClick_SwitchTheme));
     reroll.gameObject().SetActive(false);
     handler.switchthemeButton = &reroll.gameObject();
 
@@ -175,7 +170,7 @@ InstructionsManager& GameplayUiBuilder::BuildInstructions(engine::Engine& engine
             if (InstructionsManager* live = owner.Get()) {
                 live->GameplayInstructionsClose(popupIndex);
             }
-        });
+        }).isBack = true;
         popup.SetActive(false);
         instructions.gameplayInstructions.push_back({false, &popup});
     }

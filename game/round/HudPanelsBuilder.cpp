@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
+#include "engine/LiveCalls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,15 +33,6 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& nam
 }
 
 // Binds a button to an operation, safe once the scene is gone.
-template <class T> std::function<void()> Call(T& target, void (T::*operation)()) {
-    engine::Handle<T> handle(&target);
-    return [handle, operation] {
-        if (T* live = handle.Get()) {
-            (live->*operation)();
-        }
-    };
-}
-
 struct Popup {
     engine::GameObject& backdrop; // the popup as a whole: shown and hidden
     engine::GameObject& window;   // where its controls go
@@ -89,9 +81,9 @@ void AddMoreTicketsPanel(const engine::JsonField& root, engine::GameObject& canv
     const engine::JsonField words = root.Get("moreTicketsPanel");
     const Popup popup = AddPopup(canvas, "MoreTicketsPanel", layout, words);
     AddButton(popup.window, "YesButton", layout.Get("yesButton"),
-              Call(handler, &GameplayHandler::OnYes_MoreTickets), words.Get("yes").String());
+              engine::WhileAlive(handler, &GameplayHandler::OnYes_MoreTickets), words.Get("yes").String());
     AddButton(popup.window, "NoButton", layout.Get("noButton"),
-              Call(handler, &GameplayHandler::OnNO_MoreTickets));
+              engine::WhileAlive(handler, &GameplayHandler::OnNO_MoreTickets));
     hud.moreTickesPanel = &popup.backdrop;
 }
 
@@ -101,9 +93,10 @@ void AddTimeOverPanel(const engine::JsonField& root, engine::GameObject& canvas,
     const Popup popup = AddPopup(canvas, "TimeOverPanel", layout, words);
     engine::ui::Image& frame = uiparts::AddImage(popup.window, "BarFrame", words.Get("barFrame"));
     hud.timeOverFillImage = &uiparts::AddFillBar(frame.gameObject(), "BarFill", words.Get("barFill"));
-    AddButton(popup.window, "YesButton", layout.Get("yesButton"), Call(hud, &UIManager::OnClickTime_Yes),
-              words.Get("yes").String());
-    AddButton(popup.window, "NoButton", layout.Get("noButton"), Call(hud, &UIManager::OnClickTime_NoThanks));
+    AddButton(popup.window, "YesButton", layout.Get("yesButton"),
+              engine::WhileAlive(hud, &UIManager::OnClickTime_Yes), words.Get("yes").String());
+    AddButton(popup.window, "NoButton", layout.Get("noButton"),
+              engine::WhileAlive(hud, &UIManager::OnClickTime_NoThanks));
     hud.timeOverPanel = &popup.backdrop;
 }
 
@@ -131,10 +124,11 @@ void HudPanelsBuilder::Build(engine::Engine& engine, UIManager& hud, GameplayHan
     AddTimer(root.Get("timer"), hud, handler);
     AddTickets(root.Get("tickets"), *playerUI, handler);
     AddButton(*playerUI, "RestartButton", root.Get("restartButton"),
-              Call(hud, &UIManager::OnClickRestartButton));
-    AddButton(*playerUI, "HomeButton", root.Get("homeButton"), Call(hud, &UIManager::OnClick_HomeButton));
+              engine::WhileAlive(hud, &UIManager::OnClickRestartButton));
+    AddButton(*playerUI, "HomeButton", root.Get("homeButton"),
+              engine::WhileAlive(hud, &UIManager::OnClick_HomeButton));
     engine::ui::Button& moreTickets = AddButton(*playerUI, "MoreTicketsButton", root.Get("moreTicketsButton"),
-                                                Call(hud, &UIManager::OnClick_MoreTickets));
+                                                engine::WhileAlive(hud, &UIManager::OnClick_MoreTickets));
     moreTickets.gameObject().SetActive(false);
     hud.moreTickectsButton = &moreTickets.gameObject();
 

@@ -1,18 +1,9 @@
 #include "game/round/InstructionsManager.h"
 
 #include "engine/FrameClock.h"
+#include "engine/LiveCalls.h"
 #include "game/round/GameplayHandler.h"
 #include "game/shell/GameData.h"
-
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(value);
-    }
-}
-
-} // namespace
 
 void InstructionsManager::Awake() {
     if (!instance) {
@@ -21,17 +12,17 @@ void InstructionsManager::Awake() {
 }
 
 void InstructionsManager::Start() {
-    SetActive(bgImage, false);
+    engine::SetShown(bgImage, false);
     if (InRound()) {
         return;
     }
     const GameData& data = GameData::Instance();
     if (data.playGameInstructions) {
-        SetActive(playGameInstructions, true);
-        SetActive(bgImage, true);
+        engine::SetShown(playGameInstructions, true);
+        engine::SetShown(bgImage, true);
     } else if (data.starsInstructions) {
-        SetActive(starsInstructions, true);
-        SetActive(bgImage, true);
+        engine::SetShown(starsInstructions, true);
+        engine::SetShown(bgImage, true);
     }
 }
 
@@ -57,8 +48,8 @@ void InstructionsManager::OnClick_CloseButton() {
         answered = starsInstructions;
     }
     GameData::Save();
-    SetActive(bgImage, false);
-    SetActive(answered, false);
+    engine::SetShown(bgImage, false);
+    engine::SetShown(answered, false);
 }
 
 void InstructionsManager::GameplayInstructions(int index, bool pause) {
@@ -66,11 +57,12 @@ void InstructionsManager::GameplayInstructions(int index, bool pause) {
         return;
     }
     GameplayInstruction& instruction = gameplayInstructions[index];
-    if (instruction.isShown) {
-        return;
+    const GameplayHandler* round = GameplayHandler::instance.Get();
+    if (instruction.isShown || (round && round->IsOver())) {
+        return; // shown once; and no popup opens over a round that is leaving
     }
-    SetActive(bgImage, true);
-    SetActive(instruction.instructionGO, true);
+    engine::SetShown(bgImage, true);
+    engine::SetShown(instruction.instructionGO, true);
     instruction.isShown = true;
     engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
 }
@@ -79,7 +71,7 @@ void InstructionsManager::GameplayInstructionsClose(int index) {
     if (!IsTutorial() || index < 0 || index >= static_cast<int>(gameplayInstructions.size())) {
         return;
     }
-    SetActive(gameplayInstructions[index].instructionGO, false);
-    SetActive(bgImage, false);
+    engine::SetShown(gameplayInstructions[index].instructionGO, false);
+    engine::SetShown(bgImage, false);
     engine::Time::SetTimeScale(1.0f);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/MainMenuHandler.h"
 
 #include "audio/AudioManager.h"
+#include "engine/LiveCalls.h"
 #include "engine/Log.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameManager.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr const char* gameplaySceneName = "Gameplay";
 constexpr int gameplayLoadingSeconds = 4;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
 
 void SetNumber(const engine::Handle<engine::ui::Text>& label, std::int32_t value) {
     if (engine::ui::Text* text = label.Get()) {
@@ -70,12 +65,12 @@ void MainMenuHandler::ShowTogglesAsTheChannelsAre() const {
         return;
     }
     if (const engine::AudioSource* music = audio->MusicSource.Get()) {
-        SetShown(musicOnButton, !music->mute);
-        SetShown(musicOffButton, music->mute);
+        engine::SetShown(musicOnButton, !music->mute);
+        engine::SetShown(musicOffButton, music->mute);
     }
     if (const engine::AudioSource* sfx = audio->SFXSource.Get()) {
-        SetShown(sfxOnButton, !sfx->mute);
-        SetShown(sfxOffButton, sfx->mute);
+        engine::SetShown(sfxOnButton, !sfx->mute);
+        engine::SetShown(sfxOffButton, sfx->mute);
     }
 }
 
@@ -97,12 +92,12 @@ void MainMenuHandler::OnClick_StartButton(int /*modeIndex*/) {
 }
 
 void MainMenuHandler::OnClick_SettingsButton() {
-    SetShown(settingsPanel, true);
+    engine::SetShown(settingsPanel, true);
     PlayButtonClick();
 }
 
 void MainMenuHandler::OnBack_SettingsButton() {
-    SetShown(settingsPanel, false);
+    engine::SetShown(settingsPanel, false);
     PlayButtonClick();
 }
 
@@ -116,24 +111,24 @@ void MainMenuHandler::MuteUnmute_Music(bool value) {
     if (AudioManager* audio = AudioManager::Instance.Get()) {
         audio->MuteUnmuteMusicSource(value);
     }
-    SetShown(musicOnButton, value);
-    SetShown(musicOffButton, !value);
+    engine::SetShown(musicOnButton, value);
+    engine::SetShown(musicOffButton, !value);
 }
 
 void MainMenuHandler::MuteUnmute_SFX(bool value) {
     if (AudioManager* audio = AudioManager::Instance.Get()) {
         audio->MuteUnmuteSFXSource(value);
     }
-    SetShown(sfxOnButton, value);
-    SetShown(sfxOffButton, !value);
+    engine::SetShown(sfxOnButton, value);
+    engine::SetShown(sfxOffButton, !value);
 }
 
 void MainMenuHandler::OpenMoreFollowersPanel() {
-    SetShown(moreFollowersPanel, true);
+    engine::SetShown(moreFollowersPanel, true);
 }
 
 void MainMenuHandler::CloseMoreFollowersPanel() {
-    SetShown(moreFollowersPanel, false);
+    engine::SetShown(moreFollowersPanel, false);
 }
 
 void MainMenuHandler::GetMoreFollowers() {
@@ -149,7 +144,7 @@ void MainMenuHandler::GetMoreFollowers() {
 // The followers are the player's even if the menu has gone by the time the reward arrives.
 void MainMenuHandler::OnFollowersReward(MainMenuHandler* menu) {
     if (menu) {
-        SetShown(menu->moreFollowersPanel, false);
+        engine::SetShown(menu->moreFollowersPanel, false);
     }
     PlayerDetail& progress = PlayerProgress();
     progress.popularityEarned = AddFollowers(progress.popularityEarned);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
+#include "engine/LiveCalls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,16 +19,6 @@ namespace {
 using MenuAction = std::function<void(MainMenuHandler&)>;
 using Press = std::function<void()>;
 using uiparts::AddPicture;
-
-// Binds a button to an operation of a component, safe once the scene is gone.
-template <class T> Press Call(T& component, std::function<void(T&)> action) {
-    engine::Handle<T> target(&component);
-    return [target, action = std::move(action)] {
-        if (T* live = target.Get()) {
-            action(*live);
-        }
-    };
-}
 
 // A picture laid out by `layout` that looks as `look` says ("sprite", "color", and a label
 // when it has "text"), pressing which runs `onPress`.
@@ -49,12 +40,12 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& nam
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                               const engine::JsonField& layout, const engine::JsonField& look,
                               MainMenuHandler& menu, MenuAction action) {
-    return AddButton(parent, name, layout, look, Call(menu, std::move(action)));
+    return AddButton(parent, name, layout, look, engine::WhileAlive(menu, std::move(action)));
 }
 
 engine::ui::Button& AddButton(engine::GameObject& parent, const std::string& name,
                               const engine::JsonField& data, MainMenuHandler& menu, MenuAction action) {
-    return AddButton(parent, name, data, data, Call(menu, std::move(action)));
+    return AddButton(parent, name, data, data, engine::WhileAlive(menu, std::move(action)));
 }
 
 struct Badge {
@@ -172,7 +163,8 @@ void BuildSettingsPanel(engine::GameObject& canvas, const engine::JsonField& dat
     AddButton(popup, MainMenuSceneBuilder::policyButtonName, data.Get("policyButton"), menu,
               [](MainMenuHandler& live) { live.Settings_PolicyBtn(); });
     AddButton(popup, MainMenuSceneBuilder::settingsBackButtonName, data.Get("backButton"), menu,
-              [](MainMenuHandler& live) { live.OnBack_SettingsButton(); });
+              [](MainMenuHandler& live) { live.OnBack_SettingsButton(); })
+        .isBack = true;
 }
 
 void BuildMoreFollowersPanel(engine::GameObject& canvas, const engine::JsonField& data,
@@ -182,7 +174,8 @@ void BuildMoreFollowersPanel(engine::GameObject& canvas, const engine::JsonField
     AddButton(popup, MainMenuSceneBuilder::getFollowersButtonName, data.Get("getButton"), menu,
               [](MainMenuHandler& live) { live.GetMoreFollowers(); });
     AddButton(popup, MainMenuSceneBuilder::closeFollowersButtonName, data.Get("closeButton"), menu,
-              [](MainMenuHandler& live) { live.CloseMoreFollowersPanel(); });
+              [](MainMenuHandler& live) { live.CloseMoreFollowersPanel(); })
+        .isBack = true;
 }
 
 engine::GameObject& AddInstruction(engine::GameObject& canvas, const std::string& name,
@@ -193,8 +186,8 @@ engine::GameObject& AddInstruction(engine::GameObject& canvas, const std::string
     uiparts::AddText(popup, "Message", layout.Get("message")).text = message;
     AddButton(popup, MainMenuSceneBuilder::instructionsCloseButtonName, layout.Get("closeButton"),
               layout.Get("closeButton"),
-              Call<InstructionsManager>(instructions,
-                                        [](InstructionsManager& live) { live.OnClick_CloseButton(); }));
+              engine::WhileAlive(instructions, [](InstructionsManager& live) { live.OnClick_CloseButton(); }))
+        .isBack = true;
     popup.SetActive(false);
     return popup;
 }

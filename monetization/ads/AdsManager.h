@@ -31,18 +31,6 @@ public:
     // Stores the action as the pending reward (replacing any earlier one) and shows a rewarded
     // video if a network holds one.
     void ShowRewarded(std::function<void()> UserReward, const std::string& placementName);
-    // ShowRewarded whose reward calls `onReward` on `target`, if the target still exists then.
-    template <class T>
-    void ShowRewardedFor(T& target, void (T::*onReward)(), const std::string& placementName) {
-        const engine::Handle<T> weak(&target);
-        ShowRewarded(
-            [weak, onReward] {
-                if (T* alive = weak.Get()) {
-                    (alive->*onReward)();
-                }
-            },
-            placementName);
-    }
     // Drops the pending reward and shows an interstitial if one is ready and pacing allows.
     void ShowInterstitial(const std::string& placementName);
     // Runs and clears the pending reward action; called when a network reports the reward earned.
