@@ -8,7 +8,7 @@
 #include "frontend/image/PngWriter.h"
 #include "frontend/platform/DisplayError.h"
 #include "game/GameScenes.h"
-#include "game/bot/PlayerBot.h"
+#include "game/bot/SessionRunner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -120,9 +120,7 @@ int RunWindow(const WindowRunOptions& options) {
         RegisterGameScenes(engine);
         engine.Scenes().LoadScene(FirstSceneName());
         if (options.bot) {
-            BotOptions bot;
-            bot.stopWhenPlayStarts = false; // a demo goes on
-            (void)AttachPlayerBot(engine, bot);
+            (void)AttachDemoSession(engine); // whole rounds, one after the other
         }
         return FrameLoop(options, engine, window).Run();
     } catch (const frontend::DisplayError& error) {

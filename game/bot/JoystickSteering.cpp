@@ -83,14 +83,14 @@ SteeringStatus JoystickSteering::Steer(engine::Engine& engine, const engine::Tra
             return status; // the lifted finger is still on its way up
         }
         pressPoint = PressPoint(joystick);
-        input.PressTouch(finger, pressPoint);
+        input.QueuePress(finger, pressPoint);
         fingerDown = true;
         return status; // a floating joystick settles under the finger before the drag
     }
     const glm::vec3 toWaypoint = route[next] - position;
     const glm::vec2 direction = glm::normalize(glm::vec2(toWaypoint.x, toWaypoint.z));
     const glm::vec2 drag = glm::vec2(direction.x, -direction.y) * RadiusOnScreen(joystick) * deflection;
-    input.MoveTouch(finger, pressPoint + drag);
+    input.QueueMove(finger, pressPoint + drag);
     return status;
 }
 
@@ -119,7 +119,7 @@ void JoystickSteering::Finish(engine::Engine& engine, SteeringStatus result) {
 
 void JoystickSteering::Lift(engine::Engine& engine) {
     if (fingerDown) {
-        engine.Module<engine::input::Input>().ReleaseTouch(finger);
+        engine.Module<engine::input::Input>().QueueRelease(finger);
         fingerDown = false;
     }
 }

@@ -116,7 +116,7 @@ engine::ui::Button* MenuBot::FindButton(MenuButton button) const {
 
 bool MenuBot::Press(MenuButton button) const {
     engine::ui::Button* target = MenuShown() ? FindButton(button) : nullptr;
-    return target && target->Click();
+    return target && engine::ui::QueueClick(GetEngine(), *target);
 }
 
 // The menu fills its labels at its first frame, which runs before any per-frame update.

@@ -53,7 +53,7 @@ bool OfferDecliner::Answer(const engine::Handle<engine::GameObject>& panel, cons
     // Reported first: the press may end the round at once.
     engine::Log::Info(std::string("bot: declining ") + offer + " after " +
                       engine::Log::Seconds(now - offerSeenAt) + " of real time");
-    decline->Click();
+    engine::ui::QueueClick(GetEngine(), *decline);
     ++offersDeclined;
     offerSeen = nullptr;
     return true;

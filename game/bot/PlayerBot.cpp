@@ -104,7 +104,7 @@ void PlayerBot::ReportRound(const GameplayHandler& round) const {
 void PlayerBot::PressStart(GameplayHandler& round) {
     const engine::GameObject* object = round.startGameplayButton.Get();
     auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-    if (button && button->Click()) {
+    if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         startPressed = true;
         engine::Log::Info("bot: pressed the start button");
     }
@@ -125,7 +125,8 @@ void PlayerBot::ClosePopups() {
             popupSeenAt = now;
         }
         auto* close = popup->GetComponentInChildren<engine::ui::Button>();
-        if (now - popupSeenAt >= options.popupReadSeconds && close && close->Click()) {
+        if (now - popupSeenAt >= options.popupReadSeconds && close &&
+            engine::ui::QueueClick(GetEngine(), *close)) {
             engine::Log::Info("bot: closed the tutorial popup " + popup->name);
             popupSeenAt = -1.0;
         }

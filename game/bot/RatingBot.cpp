@@ -65,7 +65,7 @@ void RatingBot::RateOpponent(GameplayHandler& round) {
     }
     const int index = stars.Range(0, starButtons);
     engine::ui::Button* button = ButtonAt(round.ratingToOpponentFG, "StarButton_" + std::to_string(index));
-    if (button && button->Click()) {
+    if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         ++ratingsGiven;
         engine::Log::Info("bot: gave opponent " + std::to_string(seenOpponent) + " " +
                           std::to_string(index + 1) + (index == 0 ? " star" : " stars"));
@@ -79,7 +79,7 @@ void RatingBot::AskForMoreSteps() {
         return;
     }
     auto* button = hud->moreStepsButton->GetComponent<engine::ui::Button>();
-    if (button && button->Click()) {
+    if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         moreStepsPressed = true;
         engine::Log::Info("bot: asked for three more steps");
     }

@@ -11,6 +11,7 @@
 #include "game/round/UIManager.h"
 #include "game/shell/MainMenuSceneBuilder.h"
 
+#include <limits>
 #include <string>
 
 engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions& options,
@@ -23,6 +24,15 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
     session.options = options;
     session.summaries = summaries;
     return engine::Handle<SessionRunner>(&session);
+}
+
+engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine) {
+    BotOptions botOptions;
+    botOptions.stopWhenPlayStarts = false;
+    const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, botOptions);
+    SessionOptions session;
+    session.rounds = std::numeric_limits<int>::max();
+    return AttachSession(*bot, session, nullptr);
 }
 
 void SessionRunner::Update() {
@@ -69,7 +79,7 @@ void SessionRunner::LeaveThroughMenu(GameplayHandler* round) {
     const engine::GameObject* panel = hud ? hud->playerUI.Get() : nullptr;
     const engine::Transform* home = panel ? panel->transform.Find("HomeButton") : nullptr;
     auto* button = home ? home->gameObject().GetComponent<engine::ui::Button>() : nullptr;
-    if (button && button->Click()) {
+    if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         homePressed = true;
         engine::Log::Info("session: pressed the home button");
     }

@@ -15,6 +15,10 @@
 class GameplayHandler;
 class PlayerBot;
 
+namespace engine {
+class Engine;
+}
+
 struct SessionOptions {
     int rounds = 1;              // normal rounds to play after the tutorial (if it is still due)
     bool endThroughMenu = false; // leave through the home button and the main menu
@@ -47,3 +51,7 @@ private:
 // Adds the session (with its RatingBot and StationSeeker) to the bot's object.
 engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions& options,
                                             std::ostream* summaries);
+
+// The window's demo: the bot and the same session set a headless session plays with (station
+// seeker, rating, offers), playing round after round for as long as the window is open.
+engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine);

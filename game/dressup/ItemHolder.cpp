@@ -1,6 +1,7 @@
 #include "game/dressup/ItemHolder.h"
 
 #include "engine/FrameClock.h"
+#include "engine/LiveCalls.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/RandomSpawnedDress.h"
 #include "game/round/ChangeHairColorContainer.h"
@@ -25,12 +26,6 @@ bool IsTutorial() {
 std::int32_t TicketsLeft() {
     const PlayerManager* player = PlayerManager::instance.Get();
     return player ? player->tickets : 0;
-}
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(value);
-    }
 }
 
 void SoftHaptic() {
@@ -68,7 +63,7 @@ void ItemHolder::Start() {
         }
         for (const Dress& piece : theme.dresses) {
             if (piece.dressType == dressType) {
-                SetActive(piece.dressGameObject, true);
+                engine::SetShown(piece.dressGameObject, true);
                 isVIP = theme.isVIP;
                 break;
             }
@@ -177,7 +172,9 @@ void ItemHolder::ChangeDressOnRewarded_Player(DressUpManager* dressUpManager) {
     const engine::Handle<DressUpManager> character(dressUpManager);
     ads->ShowRewarded(
         [self, character] {
-            if (ItemHolder* station = self.Get()) {
+            ItemHolder* station = self.Get();
+            if (station &&
+                GameplayHandler::RewardFits(RoundPhase::WaitingForStart, RoundPhase::Play, "station video")) {
                 station->OnRewardedPaid(character.Get());
             }
         },
@@ -218,7 +215,7 @@ template <class Action> void ItemHolder::ForEachStation(Action action) {
 
 void ItemHolder::SetOpen(bool open) {
     canPlayerInteract = open;
-    SetActive(canvas, open);
+    engine::SetShown(canvas, open);
 }
 
 void ItemHolder::HideEquippedItems(ItemHolder& itemHolder) {
@@ -269,7 +266,7 @@ void ItemHolder::GetRequiredDressCondition(DressUpManager& dressUpManager) {
     if (!round || round->isUserGotRequiredDress) {
         return;
     }
-    SetActive(round->getRequiredDressGO, dressUpManager.CompareDress() != completeOutfitScore);
+    engine::SetShown(round->getRequiredDressGO, dressUpManager.CompareDress() != completeOutfitScore);
 }
 
 void ItemHolder::EnableHairColorCondition(DressUpManager& dressUpManager) {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,6 @@
 #include "game/dressup/AIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/VIP_ItemsPopup.h"
-#include "game/ranking/SceneSwitch.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 #include "game/round/ThirdPersonCamera.h"
@@ -23,7 +23,7 @@
 
 #include <string>
 
-using ranking::SetShown;
+using engine::SetShown;
 
 namespace {
 
@@ -42,13 +42,14 @@ void PlayClip(ClipType clip) {
 } // namespace
 
 void GameplayHandler::SetupPodium() {
-    if (phase >= RoundPhase::Podium) {
-        return; // the timer and the entrance may both end the same round
-    }
+    ChangePhase(RoundPhase::Podium); // only from play; the timer and the entrance may both ask
+}
+
+void GameplayHandler::EnterPodium() {
     const std::string level = "Level_" + std::to_string(GameData::Instance().levelCompleted + 1);
     engine::Log::Info("podium: the podium starts (" + std::string(isTutorialRound ? "tutorial, " : "") +
                       level + ")");
-    SetPhase(RoundPhase::Podium);
+    SetJoystickEnabled(false);
 
     if (VIP_ItemsPopup* popup = VIP_ItemsPopup::instance.Get()) {
         popup->StartOrStop(false);
@@ -208,7 +209,7 @@ void GameplayHandler::OnRatingSpotReached(engine::GameObject& arrived) {
         SetShown(ratingToOpponentFG, true);
         SetShown(requiredThemeBG, true);
     } else {
-        if (ranking::IsShown(ratingFromOpponentsFG)) {
+        if (engine::IsShown(ratingFromOpponentsFG)) {
             return; // the ratings of the player are already coming
         }
         if (ThirdPersonCamera* camera = thirdPersonCameraScript.Get()) {

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/tween/TweenAnimation.h"
@@ -12,7 +13,6 @@
 #include "game/dressup/AIDisplayedUIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/ranking/OpponentRatingImage.h"
-#include "game/ranking/SceneSwitch.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplaySceneBuilder.h"
 #include "game/round/UIManager.h"
@@ -24,8 +24,8 @@
 #include <charconv>
 #include <string>
 
-using ranking::IsShown;
-using ranking::SetShown;
+using engine::IsShown;
+using engine::SetShown;
 
 namespace {
 
@@ -172,7 +172,7 @@ engine::Routine GameplayHandler::DelayAfterRatingFromOpponents() {
 
     if (isTutorialRound) {
         co_await engine::WaitForSeconds(tutorialEndSeconds);
-        EndTutorial();
+        ChangePhase(RoundPhase::Finished);
         co_return;
     }
     if (UIManager* hud = UIManager::instance.Get()) {
@@ -182,7 +182,7 @@ engine::Routine GameplayHandler::DelayAfterRatingFromOpponents() {
     for (const auto& podiumDouble : totalPlayersSpawnedForCompetition) {
         SetShown(podiumDouble, false);
     }
-    roadRankProcessDelayCoroutine = StartCoroutine(RoadRankProgress());
+    ChangePhase(RoundPhase::RoadRank);
 }
 
 void GameplayHandler::AddOpponentRating() {
@@ -303,7 +303,6 @@ void GameplayHandler::EndTutorial() {
     data.isTutorial = false;
     GameData::Save();
     roundSaved = true;
-    SetPhase(RoundPhase::Finished);
     engine::Log::Info("podium: the tutorial is over; the first round follows");
     if (LoadingHandler* loading = LoadingHandler::instance.Get()) {
         loading->ChangeScene(GameplaySceneBuilder::sceneName, sceneBarSeconds);

@@ -6,6 +6,7 @@
 
 #include "device/PerformanceSettings.h"
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,6 @@
 #include "game/dressup/DressUpManager.h"
 #include "game/ranking/RoadRankBrick.h"
 #include "game/ranking/RotateTransformSmoothly.h"
-#include "game/ranking/SceneSwitch.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplaySceneBuilder.h"
 #include "game/round/ThirdPersonCamera.h"
@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <string>
 
-using ranking::SetShown;
+using engine::SetShown;
 
 namespace {
 
@@ -61,7 +61,6 @@ void ShowMoreStepsButton(bool shown) {
 } // namespace
 
 engine::Routine GameplayHandler::RoadRankProgress() {
-    SetUpRoadRank();
     co_await engine::WaitForSeconds(walkingSeconds);
     if (isSomeoneWon) {
         ShowMoreStepsButton(false);
@@ -76,7 +75,6 @@ engine::Routine GameplayHandler::RoadRankProgress() {
 }
 
 void GameplayHandler::SetUpRoadRank() {
-    SetPhase(RoundPhase::RoadRank);
     engine::GameObject* cameraObject = playerCamera.Get();
     if (PerformanceSettings::CurrentProfile().EnableFog) {
         GetEngine().Module<engine::RenderSettings>().fog = false;
@@ -105,6 +103,9 @@ void GameplayHandler::SetUpRoadRank() {
     if (hud) {
         SetShown(hud->ratingPanel, false);
     }
+    // The polaroid and its backdrop belong with the rating panel: the road must be seen.
+    SetShown(polaroidFrame, false);
+    SetShown(polaroidDarkBG, false);
     for (std::int32_t k = 0; k < static_cast<std::int32_t>(roadRanks.size()); ++k) {
         PlaceOnRoad(k);
     }
@@ -193,15 +194,17 @@ void GameplayHandler::OnClick_MoreStepsButton() {
     if (!ads || !ads->HasRewarded() || !AdConstants::InternetAvailable()) {
         return;
     }
-    ads->ShowRewardedFor(*this, &GameplayHandler::OnMoreStepsRewarded, "GamePlay_MoreSteps");
+    ads->ShowRewarded(engine::WhileAlive(*this, &GameplayHandler::OnMoreStepsRewarded), "GamePlay_MoreSteps");
 }
 
 void GameplayHandler::OnMoreStepsRewarded() {
-    if (phase != RoundPhase::RoadRank || isMoreStepsButtonPressed || roundSaved) {
-        engine::Log::Info("road rank: a more-steps reward after the round's end is dropped");
+    if (!RewardFits(RoundPhase::RoadRank, "more-steps")) {
         return;
     }
-    const bool finalising = finalizeRoadRankDelayCoroutine.IsRunning();
+    if (isMoreStepsButtonPressed || finalizeRoadRankDelayCoroutine.IsRunning()) {
+        engine::Log::Info("road rank: a more-steps reward after the finalisation started is ignored");
+        return;
+    }
     StopCoroutine(roadRankProcessDelayCoroutine);
     ShowMoreStepsButton(false);
     isMoreStepsButtonPressed = true;
@@ -212,15 +215,19 @@ void GameplayHandler::OnMoreStepsRewarded() {
     AssignAndSetupRatingValues();
     UpdateAIRatingPositions();
     RoadRankStepsProgress();
-    if (!finalising) {
-        finalizeRoadRankDelayCoroutine = StartCoroutine(FinalizeRoadRank());
-    }
+    finalizeRoadRankDelayCoroutine = StartCoroutine(FinalizeRoadRank());
 }
 
 engine::Routine GameplayHandler::FinalizeRoadRank() {
     co_await engine::WaitForSeconds(isMoreStepsButtonPressed ? finalizeAfterRewardSeconds : finalizeSeconds);
-    if (roundSaved) {
-        co_return;
+    ChangePhase(RoundPhase::Finished);
+}
+
+// The round's end: the tutorial's, or the results saved once and the next round loading.
+void GameplayHandler::FinishRound() {
+    if (isTutorialRound) {
+        EndTutorial();
+        return;
     }
     AnalyticsManager::ReportCustomEvent(
         AnalyticsType::GameData,
@@ -253,7 +260,6 @@ void GameplayHandler::SaveLevelAndOtherData() {
         data.playerDetails[k].popularityEarned += competitor->earnedPopularity;
     }
     GameData::Save();
-    SetPhase(RoundPhase::Finished);
     engine::Log::Info("road rank: level " + std::to_string(data.levelCompleted) + " saved");
 }
 

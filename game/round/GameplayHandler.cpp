@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "device/PerformanceSettings.h"
 #include "engine/Engine.h"
+#include "engine/LiveCalls.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavGraphModule.h"
 #include "engine/tween/TweenAnimation.h"
@@ -18,6 +19,7 @@
 #include "game/round/UIManager.h"
 #include "game/shell/GameConstants.h"
 #include "game/shell/GameData.h"
+#include "game/shell/LoadingHandler.h"
 #include "monetization/ads/AdConstants.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AnalyticsManager.h"
@@ -39,12 +41,6 @@ const glm::vec3 wheelCameraLookAt{0.0f, 8.0f, 0.0f};
 const glm::vec3 playCameraOffset{0.0f, 11.0f, -12.0f};
 const glm::vec3 playCameraLookAt{0.0f, 5.0f, 0.0f};
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(value);
-    }
-}
-
 void ShowNameAndFlag(AIDisplayedUIManager& display, const NameAndFlag& nameAndFlag) {
     if (engine::ui::Image* flag = display.flagImage.Get()) {
         flag->sprite = nameAndFlag.flagSprite;
@@ -52,12 +48,7 @@ void ShowNameAndFlag(AIDisplayedUIManager& display, const NameAndFlag& nameAndFl
     if (engine::ui::Text* name = display.nameText.Get()) {
         name->text = nameAndFlag.name;
     }
-    SetActive(display.nameAndFlagContainer, true);
-}
-
-bool IsShowing(const engine::Handle<engine::GameObject>& object) {
-    const engine::GameObject* live = object.Get();
-    return live && live->activeSelf();
+    engine::SetShown(display.nameAndFlagContainer, true);
 }
 
 } // namespace
@@ -70,6 +61,10 @@ void GameplayHandler::Awake() {
 }
 
 void GameplayHandler::Start() {
+    if (LoadingHandler* loading = LoadingHandler::instance.Get()) {
+        sceneChangeStarted = loading->sceneChangeStarted.Scoped([this] { OnSceneChangeStarted(); });
+    }
+    SetJoystickEnabled(false); // the player moves only in play
     if (AudioManager* audio = AudioManager::Instance.Get()) {
         audio->PlayMusic(ClipType::GameplayBackground);
     }
@@ -96,14 +91,14 @@ void GameplayHandler::Start() {
 
 void GameplayHandler::ChooseEnvironment() {
     if (isTutorialRound) {
-        SetActive(tutorialEnvironment, true);
+        engine::SetShown(tutorialEnvironment, true);
         currentEnvironment = tutorialEnvironment;
         return;
     }
     GameData& data = GameData::Instance();
     const std::int32_t index = data.currentEnvironmentIndex;
     if (index >= 0 && index < static_cast<std::int32_t>(environments.size())) {
-        SetActive(environments[index], true);
+        engine::SetShown(environments[index], true);
         currentEnvironment = environments[index];
     }
     data.currentEnvironmentIndex = index + 1 < normalRoundArenaCount ? index + 1 : 0;
@@ -180,15 +175,15 @@ void GameplayHandler::ShowWheel() {
             image->sprite = scrollThemeSprites[k];
         }
     }
-    SetActive(themeScrollCanvasGO, true);
+    engine::SetShown(themeScrollCanvasGO, true);
 }
 
 void GameplayHandler::OnClick_StartGameplay() {
     if (phase != RoundPhase::WaitingForStart) {
         return;
     }
-    SetActive(startGameplayButton, false);
-    themeScrollingCoroutine = StartCoroutine(ScrollThemes(selectedThemeIndex));
+    engine::SetShown(startGameplayButton, false);
+    ChangePhase(RoundPhase::Spinning);
 }
 
 void GameplayHandler::OnClick_SwitchTheme() {
@@ -196,21 +191,25 @@ void GameplayHandler::OnClick_SwitchTheme() {
     if (!ads || !ads->HasRewarded() || !AdConstants::InternetAvailable()) {
         return;
     }
-    ads->ShowRewardedFor(*this, &GameplayHandler::SwitchThemeOnReward, "GamePlay_SwitchTheme");
+    ads->ShowRewarded(engine::WhileAlive(*this, &GameplayHandler::SwitchThemeOnReward),
+                      "GamePlay_SwitchTheme");
 }
 
 void GameplayHandler::SwitchThemeOnReward() {
+    if (!RewardFits(RoundPhase::ResultShown, "re-roll") || canSwitchTheme) {
+        return;
+    }
     StopCoroutine(themeScrollingCoroutine);
     canSwitchTheme = true;
-    SetActive(switchthemeButton, false);
+    engine::SetShown(switchthemeButton, false);
 
     selectedThemeIndex = ChooseRandomValue();
     requiredDressThemeType = dressThemeTypes.at(selectedThemeIndex);
     if (UIManager* hud = UIManager::instance.Get()) {
         hud->UpdateDisplayerRequiredDress(requiredDressThemeType, selectedThemeIndex);
     }
-    SetActive(selectedThemeGO, false);
-    themeScrollingCoroutine = StartCoroutine(ScrollThemes(selectedThemeIndex));
+    engine::SetShown(selectedThemeGO, false);
+    ChangePhase(RoundPhase::Spinning);
 }
 
 std::int32_t GameplayHandler::ChooseRandomValue() {
@@ -222,9 +221,9 @@ std::int32_t GameplayHandler::ChooseRandomValue() {
     return index;
 }
 
+// [SECTION] wheel routines: they wait, then ask for the next phase
+
 engine::Routine GameplayHandler::ScrollThemes(std::int32_t targetIndex) {
-    SetPhase(RoundPhase::Spinning);
-    SetActive(themesStartImageGO, false);
     co_await engine::WaitForSeconds(wheelStepSeconds);
     for (int advance = 1; advance <= wheelAdvances; ++advance) {
         if (engine::ui::ScrollSnap* wheel = scrollRect.Get()) {
@@ -240,60 +239,76 @@ engine::Routine GameplayHandler::ScrollThemes(std::int32_t targetIndex) {
     if (engine::ui::ScrollSnap* wheel = scrollRect.Get()) {
         wheel->JumpToScreen(targetIndex);
     }
-    HighlightTheme(targetIndex);
-    SetPhase(RoundPhase::ResultShown);
+    ChangePhase(RoundPhase::ResultShown);
+}
 
+engine::Routine GameplayHandler::ShowResult() {
     if (!canSwitchTheme && !isTutorialRound) {
-        SetActive(switchthemeButton, true);
+        engine::SetShown(switchthemeButton, true);
         co_await engine::WaitForSeconds(resultSeconds);
-        SetActive(switchthemeButton, false);
+        engine::SetShown(switchthemeButton, false);
         co_await engine::WaitForSeconds(afterRerollOfferSeconds);
     } else {
         co_await engine::WaitForSeconds(resultSeconds);
     }
+    ChangePhase(RoundPhase::Entrance);
+}
 
-    PlayEntrance();
+engine::Routine GameplayHandler::WaitForEntrance() {
     co_await engine::WaitForSeconds(entranceSeconds);
-    if (UIManager* hud = UIManager::instance.Get()) {
-        SetActive(hud->earlyGameplayPanel, false);
-    }
-    StartPlay();
+    ChangePhase(RoundPhase::Play);
 }
 
 void GameplayHandler::HighlightTheme(std::int32_t index) {
     for (const auto& highlight : selectedThemeImagesOnScrollGO) {
-        SetActive(highlight, false);
+        engine::SetShown(highlight, false);
     }
     if (index >= 0 && index < static_cast<std::int32_t>(selectedThemeImagesOnScrollGO.size())) {
-        SetActive(selectedThemeImagesOnScrollGO[index], true);
+        engine::SetShown(selectedThemeImagesOnScrollGO[index], true);
     }
-    SetActive(selectedThemeGO, true);
+    engine::SetShown(selectedThemeGO, true);
+}
+
+// [SECTION] phase entry work
+
+void GameplayHandler::EnterSpinning() {
+    engine::SetShown(themesStartImageGO, false);
+    themeScrollingCoroutine = StartCoroutine(ScrollThemes(selectedThemeIndex));
+}
+
+void GameplayHandler::EnterResultShown() {
+    HighlightTheme(selectedThemeIndex);
+    themeScrollingCoroutine = StartCoroutine(ShowResult());
 }
 
 void GameplayHandler::PlayEntrance() {
-    SetPhase(RoundPhase::Entrance);
     if (PerformanceSettings::CurrentProfile().EnableParticles) {
-        SetActive(enteranceParticleOne, true);
-        SetActive(enteranceParticleTwo, true);
+        engine::SetShown(enteranceParticleOne, true);
+        engine::SetShown(enteranceParticleTwo, true);
     }
-    SetActive(selectedThemeGO, false);
+    engine::SetShown(selectedThemeGO, false);
     if (engine::TweenAnimation* animation = enteranceTweenAnimation.Get()) {
         animation->Play();
     }
+    themeScrollingCoroutine = StartCoroutine(WaitForEntrance());
 }
 
 void GameplayHandler::StartPlay() {
+    if (UIManager* hud = UIManager::instance.Get()) {
+        engine::SetShown(hud->earlyGameplayPanel, false);
+    }
     if (ThirdPersonCamera* camera = thirdPersonCameraScript.Get()) {
         auto& tweens = GetEngine().Module<engine::TweenManager>();
         tweens.To(*camera, camera->offsetVector, playCameraOffset, cameraMoveSeconds);
         tweens.To(*camera, camera->offsetTargetPosition, playCameraLookAt, cameraMoveSeconds);
     }
     if (UIManager* hud = UIManager::instance.Get()) {
-        SetActive(hud->playerUI, true);
-        SetActive(hud->consistantPanel, true);
+        engine::SetShown(hud->playerUI, true);
+        engine::SetShown(hud->consistantPanel, true);
     }
-    SetActive(timeManagerObject, true);
-    SetActive(infinityTutorialImageGO, true);
+    engine::SetShown(timeManagerObject, true);
+    engine::SetShown(infinityTutorialImageGO, true);
+    SetJoystickEnabled(true);
 
     for (const auto& character : totalPlayersSpawned) {
         if (auto* agent = character ? character->GetComponent<engine::nav::NavAgent>() : nullptr) {
@@ -304,7 +319,7 @@ void GameplayHandler::StartPlay() {
     for (size_t index = 0; index < dressThemeTypes.size(); ++index) {
         if (dressThemeTypes[index] == requiredDressThemeType) {
             if (index < viewRequiredThemeImagesGO.size()) {
-                SetActive(viewRequiredThemeImagesGO[index], true);
+                engine::SetShown(viewRequiredThemeImagesGO[index], true);
             }
             break;
         }
@@ -317,19 +332,18 @@ void GameplayHandler::StartPlay() {
     if (InstructionsManager* instructions = InstructionsManager::instance.Get()) {
         instructions->GameplayInstructions(0, true);
     }
-    SetPhase(RoundPhase::Play);
 }
 
 void GameplayHandler::ViewAndHideRequiredThemeFrame() {
-    if (IsShowing(viewRequiredThemeBG)) {
-        SetActive(viewRequiredThemeBG, false);
-        SetActive(viewRequiredThemeButton, true);
+    if (engine::IsShown(viewRequiredThemeBG)) {
+        engine::SetShown(viewRequiredThemeBG, false);
+        engine::SetShown(viewRequiredThemeButton, true);
         if (AdsManager* ads = AdsManager::Instance.Get()) {
             ads->ShowInterstitial("GamePlay_ViewRequiredTheme");
         }
     } else {
-        SetActive(viewRequiredThemeBG, true);
-        SetActive(viewRequiredThemeButton, false);
+        engine::SetShown(viewRequiredThemeBG, true);
+        engine::SetShown(viewRequiredThemeButton, false);
     }
 }
 
@@ -340,10 +354,10 @@ void GameplayHandler::AnimateRedCarpetArrows(bool value) {
         tweens.Kill(arrows->material);
     }
     if (!value) {
-        SetActive(redCarpetArrowsGO, false);
+        engine::SetShown(redCarpetArrowsGO, false);
         return;
     }
-    SetActive(redCarpetArrowsGO, true);
+    engine::SetShown(redCarpetArrowsGO, true);
     if (!arrows) {
         return;
     }
@@ -357,6 +371,9 @@ void GameplayHandler::AnimateRedCarpetArrows(bool value) {
 // [SECTION] tickets
 
 void GameplayHandler::OnNotEnoughTickets() {
+    if (phase > RoundPhase::Play) {
+        return; // a round past its play, or leaving, opens no offer
+    }
     for (const auto& object : ItemHolder::itemHolderGameObjects) {
         ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr;
         if (station && !station->isVIP) {
@@ -367,8 +384,8 @@ void GameplayHandler::OnNotEnoughTickets() {
     if (!hud || !hud->moreTickesPanel) {
         return;
     }
-    SetActive(hud->moreTickesPanel, true);
-    SetActive(hud->playerUI, false);
+    engine::SetShown(hud->moreTickesPanel, true);
+    engine::SetShown(hud->playerUI, false);
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -381,7 +398,7 @@ void GameplayHandler::OnYes_MoreTickets() {
     ads->ShowRewarded(
         [self] {
             GameplayHandler* round = self.Get();
-            if (!round) {
+            if (!round || !RewardFits(RoundPhase::Play, "more-tickets")) {
                 return;
             }
             engine::Time::SetTimeScale(1.0f);
@@ -395,8 +412,8 @@ void GameplayHandler::OnYes_MoreTickets() {
                 standingOn->SetOpen(false);
             }
             if (UIManager* hud = UIManager::instance.Get()) {
-                SetActive(hud->moreTickesPanel, false);
-                SetActive(hud->playerUI, true);
+                engine::SetShown(hud->moreTickesPanel, false);
+                engine::SetShown(hud->playerUI, true);
             }
         },
         "GamePlay_MoreTickets");
@@ -408,12 +425,12 @@ void GameplayHandler::OnNO_MoreTickets() {
     }
     UIManager* hud = UIManager::instance.Get();
     if (hud) {
-        SetActive(hud->moreTickesPanel, false);
-        SetActive(hud->playerUI, true);
+        engine::SetShown(hud->moreTickesPanel, false);
+        engine::SetShown(hud->playerUI, true);
     }
     AnimateRedCarpetArrows(true);
     if (hud && GameConstants::MoreTickets) {
-        SetActive(hud->moreTickectsButton, true);
+        engine::SetShown(hud->moreTickectsButton, true);
     }
     engine::Time::SetTimeScale(1.0f);
 }
@@ -427,8 +444,4 @@ void GameplayHandler::ReopenStations() {
             station->HideEquippedItems(*station);
         }
     }
-}
-
-void GameplayHandler::SetPhase(RoundPhase next) {
-    phase = next;
 }

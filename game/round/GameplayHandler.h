@@ -5,6 +5,13 @@
 // the wheel; after the result (and, in normal rounds, a rewarded re-roll offer) and the
 // entrance effect, play starts.
 //
+// The round is a state machine (RoundPhase, with its transition table): ChangePhase is the one
+// place that switches the phase; it refuses what the table does not allow, logs every change
+// with the game clock and runs the entered phase's work (EnterPhase). Routines only wait and
+// then ask for the next phase; every reward handler checks the phase before it acts.
+//
+// [SECTION] phases
+
 // [SECTION] fields, in the order of the round's life
 // [SECTION] button handlers
 // [SECTION] tickets (the more-tickets offer)
@@ -13,6 +20,7 @@
 // [SECTION] wheel routine and start of play
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Prefab.h"
@@ -188,8 +196,8 @@ public:
 
     // [SECTION] podium
 
-    // The end of play: the timer ran out or the player stood on the podium entrance. Only the
-    // first call of a round counts.
+    // The end of play: the timer ran out or the player stood on the podium entrance. Only in
+    // play, and only the first call of a round counts.
     void SetupPodium();
     // Sends the double whose turn it is to the rating spot.
     void PodiumProgress();
@@ -215,15 +223,31 @@ public:
     void RoadRankStepsProgress();
     // Three more steps for the player for a rewarded video, while the offer is open.
     void OnClick_MoreStepsButton();
-    // The more-steps reward. One arriving after the round's results were saved is dropped, and
-    // one arriving after the finalisation started adds its steps to that finalisation instead
-    // of starting another: a round is saved and finalised once.
+    // The more-steps reward. It counts during the road rank until the finalisation starts; one
+    // arriving later is dropped (logged): a round is saved and finalised once.
     void OnMoreStepsRewarded();
     void SaveLevelAndOtherData();
     void RotateAIForRoadRank();
 
-    [[nodiscard]] RoundPhase Phase() const { return phase; }
     [[nodiscard]] bool IsTutorialRound() const { return isTutorialRound; }
+
+    // [SECTION] phases
+
+    [[nodiscard]] RoundPhase Phase() const { return phase; }
+    // Switches to `next` if the transition table allows it and runs the phase's entry work;
+    // otherwise logs the refusal and changes nothing.
+    bool ChangePhase(RoundPhase next);
+    // A scene change started: the round leaves, from whatever phase (its own finish excepted).
+    void OnSceneChangeStarted();
+    // Whether popups and offers may still open: not once the round is over or leaving.
+    [[nodiscard]] bool IsOver() const {
+        return phase == RoundPhase::Finished || phase == RoundPhase::Leaving;
+    }
+    // Whether a reward that belongs to `expected` may act now; logs the one that may not.
+    // Without a round (a part tested alone) every reward fits.
+    [[nodiscard]] static bool RewardFits(RoundPhase expected, const char* reward);
+    // The same for a reward that may act in any phase from `first` to `last`.
+    [[nodiscard]] static bool RewardFits(RoundPhase first, RoundPhase last, const char* reward);
 
 protected:
     void Awake() override;
@@ -239,11 +263,20 @@ private:
     void ShowWheel();
 
     engine::Routine ScrollThemes(std::int32_t targetIndex);
+    engine::Routine ShowResult();
+    engine::Routine WaitForEntrance();
     void HighlightTheme(std::int32_t index);
+
+    // [SECTION] phase entry work, one function per phase
+    void EnterPhase(RoundPhase entered);
+    void EnterSpinning();
+    void EnterResultShown();
     void PlayEntrance();
     void StartPlay();
-
-    void SetPhase(RoundPhase next);
+    void EnterPodium();
+    void FinishRound();
+    void EnterLeaving();
+    void SetJoystickEnabled(bool enabled) const;
 
     // [SECTION] podium, rating and road-rank routines (game/ranking/)
     void HideArenaForPodium();
@@ -265,6 +298,7 @@ private:
     void PlaceOnRoad(std::int32_t competitor);
     engine::Routine FinalizeRoadRank();
     bool roundSaved = false;
+    engine::Subscription sceneChangeStarted;
 
     RoundPhase phase = RoundPhase::WaitingForStart;
     bool isTutorialRound = false;

@@ -46,6 +46,10 @@ void TimeManager::ShowTime() {
 }
 
 void TimeManager::TimeIsUp() {
+    if (const GameplayHandler* round = GameplayHandler::instance.Get();
+        round && round->Phase() != RoundPhase::Play) {
+        return; // only play ends with the timer
+    }
     if (GameData::Instance().isTutorial || !secondChance) {
         engine::Log::Info("timer: time is up; to the podium");
         if (GameplayHandler* round = GameplayHandler::instance.Get()) {

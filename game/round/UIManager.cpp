@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/FrameClock.h"
+#include "engine/LiveCalls.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/PlayerManager.h"
 #include "game/round/TimeManager.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr std::int32_t tutorialThemeIndex = 8;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(value);
-    }
-}
 
 void SetFill(const engine::Handle<engine::ui::Image>& image, float amount) {
     if (engine::ui::Image* live = image.Get()) {
@@ -80,10 +75,10 @@ void UIManager::UpdateDisplayerRequiredDress(DressThemeType dressThemeType, std:
         text->text = ToString(dressThemeType);
     }
     for (const auto& icon : requiredDressThemeIcons) {
-        SetActive(icon, false);
+        engine::SetShown(icon, false);
     }
     if (textIndex >= 0 && textIndex < static_cast<std::int32_t>(requiredDressThemeIcons.size())) {
-        SetActive(requiredDressThemeIcons[textIndex], true);
+        engine::SetShown(requiredDressThemeIcons[textIndex], true);
     }
 }
 
@@ -108,8 +103,11 @@ void UIManager::OnClick_HomeButton() {
 // [SECTION] loading-ad panel
 
 void UIManager::ShowAdPanel() {
+    if (const GameplayHandler* round = GameplayHandler::instance.Get(); round && round->IsOver()) {
+        return;
+    }
     engine::Time::SetTimeScale(0.0f);
-    SetActive(loadingAdsPanel, true);
+    engine::SetShown(loadingAdsPanel, true);
     StartCoroutine(LoadingAdRoutine());
 }
 
@@ -127,15 +125,19 @@ engine::Routine UIManager::LoadingAdRoutine() {
         }
         co_await engine::NextFrame();
     }
-    SetActive(loadingAdsPanel, false);
+    engine::SetShown(loadingAdsPanel, false);
     engine::Time::SetTimeScale(1.0f);
 }
 
 // [SECTION] time-over panel
 
 void UIManager::OnTimeOverPanel() {
+    if (const GameplayHandler* round = GameplayHandler::instance.Get();
+        round && round->Phase() != RoundPhase::Play) {
+        return; // the offer belongs to play; a leaving round opens nothing
+    }
     engine::Time::SetTimeScale(0.0f);
-    SetActive(timeOverPanel, true);
+    engine::SetShown(timeOverPanel, true);
     timeOverRoutine = StartCoroutine(TimeOverCountdown());
 }
 
@@ -152,7 +154,7 @@ engine::Routine UIManager::TimeOverCountdown() {
 void UIManager::OnClickTime_NoThanks() {
     StopCoroutine(timeOverRoutine);
     engine::Time::SetTimeScale(1.0f);
-    SetActive(timeOverPanel, false);
+    engine::SetShown(timeOverPanel, false);
     if (GameplayHandler* round = GameplayHandler::instance.Get()) {
         round->SetupPodium();
     }
@@ -164,12 +166,16 @@ void UIManager::OnClickTime_Yes() {
         return;
     }
     StopCoroutine(timeOverRoutine);
-    ads->ShowRewardedFor(*this, &UIManager::OnMoreSecondsRewarded, "GamePlay_GetMoreSeconds");
+    ads->ShowRewarded(engine::WhileAlive(*this, &UIManager::OnMoreSecondsRewarded),
+                      "GamePlay_GetMoreSeconds");
 }
 
 void UIManager::OnMoreSecondsRewarded() {
+    if (!GameplayHandler::RewardFits(RoundPhase::Play, "more-seconds")) {
+        return;
+    }
     engine::Time::SetTimeScale(1.0f);
-    SetActive(timeOverPanel, false);
+    engine::SetShown(timeOverPanel, false);
     const GameplayHandler* round = GameplayHandler::instance.Get();
     if (TimeManager* timer = round ? round->timeManager.Get() : nullptr) {
         timer->GiveSecondChance();
@@ -183,10 +189,14 @@ void UIManager::OnClick_MoreTickets() {
     if (!ads) {
         return;
     }
-    ads->ShowRewardedFor(*this, &UIManager::OnMoreTicketsButtonRewarded, "GamePlay_MoreTicketsButton");
+    ads->ShowRewarded(engine::WhileAlive(*this, &UIManager::OnMoreTicketsButtonRewarded),
+                      "GamePlay_MoreTicketsButton");
 }
 
 void UIManager::OnMoreTicketsButtonRewarded() {
+    if (!GameplayHandler::RewardFits(RoundPhase::Play, "more-tickets button")) {
+        return;
+    }
     engine::Time::SetTimeScale(1.0f);
     if (GameplayHandler* round = GameplayHandler::instance.Get()) {
         round->ReopenStations();
@@ -196,5 +206,5 @@ void UIManager::OnMoreTicketsButtonRewarded() {
         player->tickets += GameplayHandler::ticketsPerVideo;
         player->RefreshTicketsUI();
     }
-    SetActive(moreTickectsButton, false);
+    engine::SetShown(moreTickectsButton, false);
 }

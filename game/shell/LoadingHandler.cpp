@@ -37,6 +37,7 @@ void LoadingHandler::ChangeScene(const std::string& sceneName, int duration) {
                       " s bar");
     SetCanvasShown(true);
     SetFill(0.0f);
+    sceneChangeStarted.Invoke();
     if (GameManager::instance) {
         GameManager::instance->Optimize_Game();
     } else {

@@ -31,6 +31,10 @@ public:
     // the scene loads. There is no cancel.
     void ChangeScene(const std::string& sceneName, int duration);
 
+    // Raised when a scene change starts, before the bar fills: what runs in the old scene
+    // stops opening anything new.
+    engine::Event<> sceneChangeStarted;
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -48,7 +48,6 @@ TEST_F(MenuBotTest, ReadsNoProgressFromALabelThatHoldsNoNumber) {
 
 TEST_F(MenuBotTest, PressesOnlyWhatThePlayerCouldPress) {
     session.EnterMenu();
-    MenuBot& bot = session.Bot();
     struct Case {
         MenuButton button;
         bool pressed;
@@ -68,7 +67,7 @@ TEST_F(MenuBotTest, PressesOnlyWhatThePlayerCouldPress) {
         {MenuButton::CloseFollowersOffer, false},
     };
     for (size_t step = 0; step < std::size(cases); ++step) {
-        EXPECT_EQ(bot.Press(cases[step].button), cases[step].pressed) << "step " << step;
+        EXPECT_EQ(session.Press(cases[step].button), cases[step].pressed) << "step " << step;
     }
 }
 

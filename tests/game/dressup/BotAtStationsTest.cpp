@@ -69,6 +69,7 @@ TEST_F(BotAtStationsTest, TheBotDressesAtRequiredStationsUntilItsTicketsRunOutIn
 
     const auto& declined = *bot->gameObject().GetComponent<OfferDecliner>();
     session->StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
+    session->Step(); // the press runs at the next frame's input point
     EXPECT_TRUE(Logged(log, "bot: the more-tickets offer is up"));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "declining resumes play";
     EXPECT_FALSE(UIManager::instance->moreTickesPanel->activeSelf());

@@ -182,7 +182,7 @@ TEST_F(RoadRankTest, TheMoreStepsRewardOnTotalEightWinsAndTheSceneChangesFourSec
     EXPECT_EQ(Completions(), 1);
 }
 
-TEST_F(RoadRankTest, ARewardAfterTheFinalisationStartedCountsWithoutASecondOne) {
+TEST_F(RoadRankTest, ARewardAfterTheFinalisationStartedIsIgnoredAndTheRoundIsSavedOnce) {
     GameplayHandler& round = PlayToTheRoad({0, 0, 0, 0, 0}, {2, 2, 2, 2});
     const std::int32_t average = Outfit(round, player).earnedRatingScore;
     session->StepUntil([] { return MoreStepsOffered(); }, 300);
@@ -190,14 +190,14 @@ TEST_F(RoadRankTest, ARewardAfterTheFinalisationStartedCountsWithoutASecondOne) 
     session->StepUntil([&] { return round.finalizeRoadRankDelayCoroutine.IsRunning(); }, 400);
 
     AdsManager::Instance->InvokeReward();
-    EXPECT_EQ(Outfit(round, player).earnedRatingScore, average + 3);
+    EXPECT_EQ(Outfit(round, player).earnedRatingScore, average) << "too late to count";
     const int untilSaved = session->StepUntil([&] { return round.Phase() == RoundPhase::Finished; }, 600);
     EXPECT_NEAR(untilSaved, 1 * kFramesPerSecond, 2) << "the running finalisation keeps its own wait";
 
-    round.OnMoreStepsRewarded(); // after the save: dropped
+    round.OnMoreStepsRewarded(); // after the save: dropped too
     session->Step(5 * kFramesPerSecond);
     const GameData& data = GameData::Instance();
-    EXPECT_EQ(data.playerDetails[player].stepsCovered, average + 3);
+    EXPECT_EQ(data.playerDetails[player].stepsCovered, average);
     EXPECT_EQ(data.levelCompleted, 1);
     EXPECT_EQ(Completions(), 1);
 }

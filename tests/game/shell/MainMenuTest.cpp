@@ -94,9 +94,9 @@ TEST_F(MainMenuTest, EachFollowersRewardAddsExactlyOneHundredAndIsSavedAtOnce) {
     const MainMenuHandler& menu = session->EnterMenu();
     AdsManager& ads = *AdsManager::Instance;
 
-    ASSERT_TRUE(session->Bot().Press(MenuButton::OpenFollowersOffer));
+    ASSERT_TRUE(session->Press(MenuButton::OpenFollowersOffer));
     EXPECT_TRUE(Shown(menu.moreFollowersPanel));
-    ASSERT_TRUE(session->Bot().Press(MenuButton::WatchVideoForFollowers));
+    ASSERT_TRUE(session->Press(MenuButton::WatchVideoForFollowers));
     ASSERT_TRUE(ads.OnRewardComplete) << "the reward waits for the video";
     EXPECT_EQ(menu.popularity_Text->text, "40") << "no reward, no followers";
     EXPECT_TRUE(Shown(menu.moreFollowersPanel));
@@ -112,8 +112,8 @@ TEST_F(MainMenuTest, EachFollowersRewardAddsExactlyOneHundredAndIsSavedAtOnce) {
     ads.InvokeReward(); // a second reward event without a new video
     EXPECT_EQ(session->StoredRecord().playerDetails[4].popularityEarned, 140);
 
-    ASSERT_TRUE(session->Bot().Press(MenuButton::OpenFollowersOffer));
-    ASSERT_TRUE(session->Bot().Press(MenuButton::WatchVideoForFollowers));
+    ASSERT_TRUE(session->Press(MenuButton::OpenFollowersOffer));
+    ASSERT_TRUE(session->Press(MenuButton::WatchVideoForFollowers));
     ads.InvokeReward();
     EXPECT_EQ(menu.popularity_Text->text, "240");
 
@@ -136,9 +136,8 @@ TEST_F(MainMenuTest, PlayStartsARoundBehindAFourSecondBarAndLeavesTheFlagCleared
     GameManager::instance->fromGameplay = true;
     session->EnterMenu();
     const int clicks = MenuSession::ClicksSounding();
+    ASSERT_TRUE(session->Press(MenuButton::Play));
     const double pressedAt = session->Engine().Clock().time;
-
-    ASSERT_TRUE(session->Bot().Press(MenuButton::Play));
     EXPECT_EQ(MenuSession::ClicksSounding(), clicks + 1);
     session->StepUntil([this] { return session->ActiveScene() == "Gameplay"; });
 
@@ -149,9 +148,9 @@ TEST_F(MainMenuTest, PlayStartsARoundBehindAFourSecondBarAndLeavesTheFlagCleared
 
 TEST_F(MainMenuTest, AFollowersRewardEarnedAfterTheMenuIsGoneIsStillSaved) {
     session->EnterMenu();
-    ASSERT_TRUE(session->Bot().Press(MenuButton::OpenFollowersOffer));
-    ASSERT_TRUE(session->Bot().Press(MenuButton::WatchVideoForFollowers));
-    ASSERT_TRUE(session->Bot().Press(MenuButton::Play));
+    ASSERT_TRUE(session->Press(MenuButton::OpenFollowersOffer));
+    ASSERT_TRUE(session->Press(MenuButton::WatchVideoForFollowers));
+    ASSERT_TRUE(session->Press(MenuButton::Play));
     session->StepUntil([this] { return session->ActiveScene() == "Gameplay"; });
 
     AdsManager::Instance->InvokeReward();
@@ -160,42 +159,41 @@ TEST_F(MainMenuTest, AFollowersRewardEarnedAfterTheMenuIsGoneIsStillSaved) {
 
 TEST_F(MainMenuTest, SettingsTogglesMuteTheChannelsAndTheNextVisitShowsThemAsLeft) {
     const MainMenuHandler& menu = session->EnterMenu();
-    MenuBot& bot = session->Bot();
     const engine::AudioSource& music = *AudioManager::Instance->MusicSource;
     const engine::AudioSource& sfx = *AudioManager::Instance->SFXSource;
     EXPECT_FALSE(Shown(menu.settingsPanel));
 
     int clicks = MenuSession::ClicksSounding();
-    ASSERT_TRUE(bot.Press(MenuButton::OpenSettings));
+    ASSERT_TRUE(session->Press(MenuButton::OpenSettings));
     EXPECT_TRUE(Shown(menu.settingsPanel));
     EXPECT_EQ(MenuSession::ClicksSounding(), ++clicks);
     EXPECT_TRUE(Shown(menu.musicOnButton));
     EXPECT_FALSE(Shown(menu.musicOffButton));
 
-    ASSERT_TRUE(bot.Press(MenuButton::MuteMusic));
-    ASSERT_TRUE(bot.Press(MenuButton::MuteSound));
+    ASSERT_TRUE(session->Press(MenuButton::MuteMusic));
+    ASSERT_TRUE(session->Press(MenuButton::MuteSound));
     EXPECT_TRUE(music.mute);
     EXPECT_TRUE(sfx.mute);
     EXPECT_FALSE(Shown(menu.musicOnButton));
     EXPECT_TRUE(Shown(menu.musicOffButton));
     EXPECT_FALSE(Shown(menu.sfxOnButton));
     EXPECT_TRUE(Shown(menu.sfxOffButton));
-    EXPECT_FALSE(bot.Press(MenuButton::MuteMusic)) << "its button is hidden now";
+    EXPECT_FALSE(session->Press(MenuButton::MuteMusic)) << "its button is hidden now";
 
-    ASSERT_TRUE(bot.Press(MenuButton::PrivacyPolicy));
+    ASSERT_TRUE(session->Press(MenuButton::PrivacyPolicy));
     EXPECT_EQ(MenuSession::ClicksSounding(), ++clicks) << "a muted channel still plays, silently";
-    ASSERT_TRUE(bot.Press(MenuButton::CloseSettings));
+    ASSERT_TRUE(session->Press(MenuButton::CloseSettings));
     EXPECT_FALSE(Shown(menu.settingsPanel));
 
     const MainMenuHandler& next = session->EnterMenu();
     EXPECT_TRUE(music.mute);
     EXPECT_TRUE(music.isPlaying()) << "the menu music starts muted";
-    ASSERT_TRUE(bot.Press(MenuButton::OpenSettings));
+    ASSERT_TRUE(session->Press(MenuButton::OpenSettings));
     EXPECT_TRUE(Shown(next.musicOffButton));
     EXPECT_FALSE(Shown(next.musicOnButton));
     EXPECT_TRUE(Shown(next.sfxOffButton));
 
-    ASSERT_TRUE(bot.Press(MenuButton::UnmuteMusic));
+    ASSERT_TRUE(session->Press(MenuButton::UnmuteMusic));
     EXPECT_FALSE(music.mute);
     EXPECT_TRUE(sfx.mute);
     EXPECT_TRUE(Shown(next.musicOnButton));
@@ -211,18 +209,18 @@ TEST_F(MainMenuTest, TheInstructionPopupsCoverTheMenuUntilEachHasBeenClosedOnce)
     session->EnterMenu();
     EXPECT_EQ(popupShown(), std::pair(true, false));
     EXPECT_TRUE(bot.InstructionShown());
-    ASSERT_TRUE(bot.Press(MenuButton::CloseInstructions));
+    ASSERT_TRUE(session->Press(MenuButton::CloseInstructions));
     EXPECT_FALSE(bot.InstructionShown());
     EXPECT_FALSE(session->StoredRecord().playGameInstructions);
 
     session->EnterMenu();
     EXPECT_EQ(popupShown(), std::pair(false, true));
-    ASSERT_TRUE(bot.Press(MenuButton::CloseInstructions));
+    ASSERT_TRUE(session->Press(MenuButton::CloseInstructions));
 
     Restart();
     session->EnterMenu();
     EXPECT_EQ(popupShown(), std::pair(false, false));
-    EXPECT_FALSE(session->Bot().Press(MenuButton::CloseInstructions));
+    EXPECT_FALSE(session->Press(MenuButton::CloseInstructions));
 }
 
 } // namespace

@@ -70,6 +70,14 @@ public:
         return *menu;
     }
 
+    // The bot presses `button`; the press takes effect at the next frame's input point, which
+    // this runs. Returns whether the bot could press it.
+    bool Press(MenuButton button) {
+        const bool pressed = Bot().Press(button);
+        Step();
+        return pressed;
+    }
+
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             engine->Step(kFrame);
