@@ -43,12 +43,14 @@ public:
     [[nodiscard]] SteeringStatus Status() const { return status; }
     [[nodiscard]] const std::vector<glm::vec3>& Route() const { return route; }
 
+    // Where a finger goes down on the joystick: a point of the screen it accepts.
+    [[nodiscard]] static glm::vec2 PressPoint(const engine::input::VariableJoystick& joystick);
+
 private:
     void Lift(engine::Engine& engine);
     void Finish(engine::Engine& engine, SteeringStatus result);
     [[nodiscard]] bool AdvanceWaypoints(glm::vec3 position);
     void WatchProgress(engine::Engine& engine, glm::vec3 position);
-    [[nodiscard]] static glm::vec2 PressPoint(const engine::input::VariableJoystick& joystick);
     [[nodiscard]] static float RadiusOnScreen(const engine::input::VariableJoystick& joystick);
 
     int finger;

@@ -79,6 +79,25 @@ protected:
     }
 };
 
+TEST_F(RoadRankTest, ThePolaroidLeavesWithTheRatingPanelSoTheRoadIsSeen) {
+    session = std::make_unique<PodiumSession>(dir.Path(), [](GameData& data) { data.isTutorial = false; });
+    session->StartPlay();
+    GameplayHandler& round = session->Round();
+    round.SetupPodium();
+    bool polaroidShown = false;
+    session->RateOpponents({2, 2, 2, 2});
+    session->StepUntil(
+        [&] {
+            polaroidShown = polaroidShown || round.polaroidFrame->activeSelf();
+            return round.Phase() == RoundPhase::RoadRank;
+        },
+        600);
+    EXPECT_TRUE(polaroidShown) << "the podium shows it";
+    EXPECT_FALSE(round.polaroidFrame->activeSelf());
+    EXPECT_FALSE(round.polaroidDarkBG->activeSelf());
+    EXPECT_FALSE(UIManager::instance->ratingPanel->activeSelf());
+}
+
 TEST_F(RoadRankTest, SixSavedStepsAndThreeStarsWalkToStepNineAndTurnRound) {
     GameplayHandler& round = PlayToTheRoad({6, 0, 0, 0, 0}, {3, 1, 1, 1});
 
