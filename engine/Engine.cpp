@@ -79,12 +79,12 @@ void Engine::Step(float realDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(ComponentCallback::Update);
     for (size_t i = 0; i < modules.size(); ++i) {
         modules[i]->AfterUpdate();
     }
     routines->Tick();
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(ComponentCallback::LateUpdate);
     for (size_t i = 0; i < modules.size(); ++i) {
         modules[i]->AfterLateUpdate();
     }
@@ -124,7 +124,7 @@ void Engine::RunFixedSteps() {
         ++steps;
         clock.inFixedStep = true;
         clock.fixedTime += clock.fixedDeltaTime;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveComponent(ComponentCallback::FixedUpdate);
         for (size_t i = 0; i < modules.size(); ++i) {
             modules[i]->FixedStep();
         }
@@ -135,31 +135,36 @@ void Engine::RunFixedSteps() {
     }
 }
 
-void Engine::ForEachLiveComponent(void (*call)(Component&)) {
-    // Objects and components added during the pass are appended and wait for the next frame.
-    const size_t objectCount = objects.size();
-    for (size_t i = 0; i < objectCount; ++i) {
-        GameObject& object = *objects[i];
-        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed) {
-            continue;
+void Engine::ForEachLiveComponent(ComponentCallback callback) {
+    // Components added during the pass have not started, so they wait for the next frame.
+    frameLists.ForEach(callback, [callback](Component& c) {
+        const GameObject& object = *c.owner;
+        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed || !c.started ||
+            !c.enableCalled || c.pendingDestroy) {
+            return true;
         }
-        const size_t componentCount = object.components.size();
-        for (size_t j = 0; j < componentCount && j < object.components.size(); ++j) {
-            Component& c = *object.components[j];
-            if (c.started && c.enableCalled && !c.pendingDestroy) {
-                call(c);
-            }
-            if (!object.isActiveInHierarchy || object.pendingDestroy) {
-                break;
-            }
+        switch (callback) {
+        case ComponentCallback::FixedUpdate:
+            c.FixedUpdate();
+            break;
+        case ComponentCallback::Update:
+            c.Update();
+            break;
+        case ComponentCallback::LateUpdate:
+            c.LateUpdate();
+            break;
+        default:
+            break;
         }
-    }
+        return c.UsesCallback(callback);
+    });
 }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : scenes->GetActiveScene();
     auto created = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject& object = *created;
+    object.creationOrder = ++objectsCreated;
     objects.push_back(std::move(created));
     if (parent) {
         object.transform.SetParent(parent, false);
@@ -243,6 +248,7 @@ void Engine::EnableComponent(Component& c) {
         return;
     }
     c.enableCalled = true;
+    frameLists.Add(c);
     if (!c.started) {
         startQueue.emplace_back(&c);
     }
@@ -254,6 +260,7 @@ void Engine::DisableComponent(Component& c) {
         return;
     }
     c.enableCalled = false;
+    frameLists.Remove(c);
     c.OnDisable();
 }
 

@@ -14,6 +14,7 @@
 //   9. scene loading and activation
 //  10. preference store written if anything changed
 
+#include "engine/ComponentLists.h"
 #include "engine/Event.h"
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
@@ -172,7 +173,7 @@ private:
     void DestroySceneObjects(const Scene& scene);
     void RunStarts();
     void RunFixedSteps();
-    void ForEachLiveComponent(void (*call)(Component&));
+    void ForEachLiveComponent(ComponentCallback callback);
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
 
@@ -183,6 +184,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<SceneManager> scenes;
     std::vector<std::unique_ptr<GameObject>> objects;
+    std::uint64_t objectsCreated = 0;
+    ComponentLists frameLists; // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules;
     std::map<std::type_index, size_t> moduleIndex;
     std::vector<Handle<Component>> startQueue;

@@ -90,10 +90,10 @@ void PhysicsWorld::FixedStep() {
         return a && b && IsContactPair(*a, *b);
     });
     for (const physics::ContactPair pair : changes.exited) {
-        Deliver(pair, &Component::OnTriggerExit);
+        Deliver(pair, {&Component::OnTriggerExit, ComponentCallback::TriggerExit});
     }
     for (const physics::ContactPair pair : changes.entered) {
-        Deliver(pair, &Component::OnTriggerEnter);
+        Deliver(pair, {&Component::OnTriggerEnter, ComponentCallback::TriggerEnter});
     }
 }
 
@@ -131,7 +131,9 @@ void PhysicsWorld::SendToObjectOf(std::uint32_t self, std::uint32_t other, Trigg
     // A callback may add, remove or destroy components; walk a snapshot of weak handles.
     std::vector<Handle<Component>> receivers;
     for (const auto& component : selfCollider->gameObject().Components()) {
-        receivers.emplace_back(component.get());
+        if (component->UsesCallback(call.callback)) {
+            receivers.emplace_back(component.get());
+        }
     }
     for (const auto& receiver : receivers) {
         Collider* otherCollider = Lookup(other);
@@ -139,7 +141,7 @@ void PhysicsWorld::SendToObjectOf(std::uint32_t self, std::uint32_t other, Trigg
             return; // a callback took one side out of the world: the contact is over
         }
         if (Component* component = receiver.Get(); component && !component->IsBeingDestroyed()) {
-            (component->*call)(*otherCollider);
+            (component->*call.method)(*otherCollider);
         }
     }
 }

@@ -15,6 +15,7 @@
 // Static colliders are those without a moving body; only they block character controllers, so
 // characters pass through one another.
 
+#include "engine/ComponentCallback.h"
 #include "engine/EngineModule.h"
 #include "engine/physics/CollisionScene.h"
 #include "engine/physics/LayerNames.h"
@@ -66,7 +67,10 @@ public:
     void FixedStep() override;
 
 private:
-    using TriggerCall = void (Component::*)(Collider&);
+    struct TriggerCall {
+        void (Component::*method)(Collider&);
+        ComponentCallback callback; // components that leave it to the empty default are skipped
+    };
 
     [[nodiscard]] physics::ShapeRecord RecordOf(const Collider& collider) const;
     [[nodiscard]] Collider* Lookup(std::uint32_t id) const;
