@@ -224,6 +224,7 @@ void Engine::Construct(GameObject& object) {
 
 void Engine::OnComponentAttached(GameObject& object, Component& component) {
     component.owner = &object;
+    ++structureVersion;
     if (object.constructed && object.isActiveInHierarchy && !object.pendingDestroy) {
         ActivateComponent(component);
     }
@@ -309,6 +310,7 @@ void Engine::Destroy(Component& component) {
         return;
     }
     component.pendingDestroy = true;
+    ++structureVersion;
     componentDestroyQueue.emplace_back(&component);
 }
 
@@ -332,6 +334,7 @@ void Engine::DestroyComponentNow(Component& c) {
     routines->CancelInvokes(&c);
     auto& list = c.owner->components;
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &c; });
+    ++structureVersion;
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -371,6 +374,7 @@ void Engine::FlushDestroyed() {
             object->transform.DetachFromParent();
         }
         std::erase_if(objects, [](const auto& object) { return object->finalized; });
+        ++structureVersion;
     }
 }
 

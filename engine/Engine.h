@@ -114,6 +114,10 @@ public:
         return found;
     }
     [[nodiscard]] GameObject* Find(std::string_view name) const;
+    // Grows whenever a component is attached, marked for destruction or removed, or an object
+    // changes parent: whoever caches what a hierarchy holds (e.g. a collider's body kind)
+    // re-reads it only after a change.
+    [[nodiscard]] std::uint64_t StructureVersion() const { return structureVersion; }
     [[nodiscard]] size_t ObjectCount() const { return objects.size(); }
 
     // Building a hierarchy: while a scope is open, new objects and components wait for their
@@ -176,6 +180,7 @@ private:
     void ForEachLiveComponent(ComponentCallback callback);
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
+    void NoteParentChanged() { ++structureVersion; }
 
     EngineOptions options;
     FrameClock clock;
@@ -185,6 +190,7 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::uint64_t objectsCreated = 0;
+    std::uint64_t structureVersion = 0;
     ComponentLists frameLists; // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules;
     std::map<std::type_index, size_t> moduleIndex;

@@ -37,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::OnParentChanged() {
+    engine->NoteParentChanged();
     const Transform* parent = transform.parent();
     if (parent && &parent->gameObject().scene() != ownerScene) {
         engine->MoveToScene(*this, parent->gameObject().scene());
