@@ -108,7 +108,14 @@ void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation)
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    // Each level's scale, rotation and translation in turn: the same map as LocalToWorldMatrix()
+    // (shear from a rotated child of a non-uniformly scaled parent included) without building
+    // and multiplying a matrix per level.
+    glm::vec3 point = local;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        point = t->localPosition + t->localRotation * (t->localScale * point);
+    }
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
