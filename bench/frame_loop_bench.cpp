@@ -1,4 +1,8 @@
-// The cost of one engine frame with 1,000 objects that each run a small per-frame component.
+// The cost of one engine frame with 1,000 objects that each carry a small per-frame component.
+//   BM_FrameLoop/N          all N objects active
+//   BM_FrameLoopActive/N/A  N objects of which only the first A are active (the rest are set
+//                           inactive, as a wardrobe's pieces wait), so the frame should cost
+//                           what the A active ones do
 
 #include "engine/Engine.h"
 
@@ -13,22 +17,33 @@ public:
     void Update() override { transform().Rotate({0.0f, 90.0f * engine::Time::deltaTime(), 0.0f}); }
 };
 
-void BM_FrameLoop(benchmark::State& state) {
+void RunFrames(benchmark::State& state, int count, int active) {
     const auto dir = std::filesystem::temp_directory_path() / ("oa-bench-" + std::to_string(::getpid()));
     {
         engine::Engine engine({dir, 1});
-        const auto count = static_cast<int>(state.range(0));
         for (int i = 0; i < count; ++i) {
-            engine.CreateGameObject("spinner").AddComponent<Spinner>();
+            engine::GameObject& object = engine.CreateGameObject("spinner");
+            object.AddComponent<Spinner>();
+            object.SetActive(i < active);
         }
         for (auto _ : state) {
             engine.Step(1.0f / 60.0f);
         }
-        state.SetItemsProcessed(state.iterations() * count);
+        state.SetItemsProcessed(state.iterations() * active);
     }
     std::filesystem::remove_all(dir);
 }
+
+void BM_FrameLoop(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    RunFrames(state, count, count);
+}
 BENCHMARK(BM_FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameLoopActive(benchmark::State& state) {
+    RunFrames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_FrameLoopActive)->Args({1000, 100})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

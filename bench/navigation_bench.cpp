@@ -8,6 +8,11 @@
 // Queries: 2,000 (start, goal) pairs drawn among the walkable nodes by xorshift32 seeded with
 // 2463534242 (start index, then goal index, modulo the walkable count). Some pairs land in
 // cut-off pockets; the "unreachable" counter says how many. "per_query" is the mean time per query.
+//
+// Any map: --grid=FILE (one row of 0/1 per line, 1 blocked; line z is row z, character x column
+// x) with --pairs=FILE (one query per line: "x1 z1 x2 z2", node coordinates) adds
+// BM_AStarFromFiles, which runs those queries on that grid and prints the totals of straight and
+// diagonal steps and the number of unreachable pairs.
 
 #include "engine/navigation/AStar.h"
 #include "engine/navigation/GridGraph.h"
@@ -15,6 +20,12 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -162,6 +173,156 @@ void BM_AStarQueriesSmoothed(benchmark::State& state) {
 }
 BENCHMARK(BM_AStarQueriesSmoothed)->Unit(benchmark::kMillisecond);
 
+GridGraph ReadGrid(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read the grid file " + path);
+    }
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        if (line.find_first_not_of("01") != std::string::npos) {
+            throw std::runtime_error(path + " line " + std::to_string(rows.size() + 1) +
+                                     ": only 0 and 1 allowed");
+        }
+        if (!rows.empty() && line.size() != rows.front().size()) {
+            throw std::runtime_error(path + " line " + std::to_string(rows.size() + 1) +
+                                     ": rows differ in length");
+        }
+        rows.push_back(line);
+    }
+    if (rows.empty()) {
+        throw std::runtime_error(path + ": no rows");
+    }
+    GridGraph graph({0.0f, 0.0f, 0.0f}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
+                    1.0f);
+    for (int z = 0; z < graph.Depth(); ++z) {
+        for (int x = 0; x < graph.Width(); ++x) {
+            graph.SetWalkable({x, z}, rows[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] == '0');
+        }
+    }
+    return graph;
+}
+
+std::vector<Query> ReadPairs(const std::string& path, const GridGraph& graph) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read the pairs file " + path);
+    }
+    std::vector<Query> queries;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(line);
+        GridNode from;
+        GridNode to;
+        std::string rest;
+        if (!(fields >> from.x >> from.z >> to.x >> to.z) || (fields >> rest)) {
+            throw std::runtime_error(path + " line " + std::to_string(lineNumber) +
+                                     ": expected \"x1 z1 x2 z2\"");
+        }
+        if (!graph.Contains(from) || !graph.Contains(to)) {
+            throw std::runtime_error(path + " line " + std::to_string(lineNumber) +
+                                     ": a node outside the grid");
+        }
+        queries.push_back({graph.WorldPosition(from), graph.WorldPosition(to)});
+    }
+    return queries;
+}
+
+struct StepTotals {
+    long long straight = 0;
+    long long diagonal = 0;
+    int unreachable = 0;
+};
+
+StepTotals CountSteps(const PathResult& result, PathStatus status) {
+    StepTotals totals;
+    totals.unreachable = status == PathStatus::Unreachable ? 1 : 0;
+    for (std::size_t i = 1; i < result.nodes.size(); ++i) {
+        const bool diagonal =
+            result.nodes[i].x != result.nodes[i - 1].x && result.nodes[i].z != result.nodes[i - 1].z;
+        ++(diagonal ? totals.diagonal : totals.straight);
+    }
+    return totals;
+}
+
+void RunFileQueries(benchmark::State& state, const GridGraph& graph, const std::vector<Query>& queries) {
+    PathFinder finder;
+    PathResult result;
+    StepTotals totals;
+    for (auto _ : state) {
+        totals = {};
+        for (const Query& query : queries) {
+            const StepTotals one =
+                CountSteps(result, finder.FindPath(graph, query.start, query.goal, result));
+            totals.straight += one.straight;
+            totals.diagonal += one.diagonal;
+            totals.unreachable += one.unreachable;
+        }
+    }
+    state.counters["per_query"] =
+        benchmark::Counter(static_cast<double>(queries.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["straight_steps"] = static_cast<double>(totals.straight);
+    state.counters["diagonal_steps"] = static_cast<double>(totals.diagonal);
+    state.counters["unreachable"] = totals.unreachable;
+    std::printf("%zu pairs: %lld straight steps, %lld diagonal steps, %d unreachable\n", queries.size(),
+                totals.straight, totals.diagonal, totals.unreachable);
+}
+
+// Takes --grid=FILE and --pairs=FILE out of the arguments; empty when not given.
+std::string TakeOption(int& argc, char** argv, std::string_view name) {
+    std::string value;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (i > 0 && arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+            value = std::string(arg.substr(name.size() + 1));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return value;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string gridFile = TakeOption(argc, argv, "--grid");
+    const std::string pairsFile = TakeOption(argc, argv, "--pairs");
+    if (gridFile.empty() != pairsFile.empty()) {
+        std::fprintf(stderr, "--grid and --pairs go together\n");
+        return 2;
+    }
+    GridGraph fileGraph = EmptyGraph();
+    std::vector<Query> fileQueries;
+    if (!gridFile.empty()) {
+        try {
+            fileGraph = ReadGrid(gridFile);
+            fileQueries = ReadPairs(pairsFile, fileGraph);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 2;
+        }
+        benchmark::RegisterBenchmark("BM_AStarFromFiles", [&](benchmark::State& state) {
+            RunFileQueries(state, fileGraph, fileQueries);
+        })->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,10 @@
 // The headless round runner: the whole game with the bot at the controls, at fixed 1/60 s
 // frames, as `outfit-arena --headless --rounds N` plays it.
-//   BM_NormalRound      game seconds simulated per wall second over one normal round (from its
-//                       scene load to its saved results), reported as game_s_per_wall_s.
+//   BM_NormalRound      one normal round, from the frame that builds its scene to its saved
+//                       results: us_per_frame is the mean wall time over all of its frames,
+//                       play_us_per_frame the mean over the frames in which the player has
+//                       control, slowest_frame_us the slowest frame of any iteration, and
+//                       game_s_per_wall_s the game seconds simulated per wall second.
 //   BM_TenRoundSession  peak resident memory of a process that plays the tutorial and ten
 //                       rounds (a child process, so nothing else counts), as peak_rss_MiB.
 
@@ -11,8 +14,10 @@
 #include "game/bot/PlayerBot.h"
 #include "game/bot/SessionRunner.h"
 #include "game/round/GameplayHandler.h"
+#include "game/round/RoundPhase.h"
 #include "game/shell/GameData.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -54,28 +59,47 @@ template <class OnFrame> bool PlaySession(const std::filesystem::path& dataDir, 
     return false;
 }
 
+// Wall time of the round's frames, all of them and those of play.
+struct RoundFrameTimes {
+    long long frames = 0;
+    long long playFrames = 0;
+    double seconds = 0.0;
+    double playSeconds = 0.0;
+    double slowestSeconds = 0.0;
+
+    void Add(double frameSeconds, bool inPlay) {
+        ++frames;
+        seconds += frameSeconds;
+        slowestSeconds = std::max(slowestSeconds, frameSeconds);
+        if (inPlay) {
+            ++playFrames;
+            playSeconds += frameSeconds;
+        }
+    }
+};
+
+void WriteTutorialDone(const std::filesystem::path& dir) {
+    engine::Engine engine({dir, 11});
+    GameData::Unload();
+    GameData::Instance().isTutorial = false;
+    GameData::Save();
+    engine.Prefs().Save();
+    GameData::Unload();
+}
+
 void BM_NormalRound(benchmark::State& state) {
     const engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
-    double gameSeconds = 0.0;
+    RoundFrameTimes all;
     for (auto _ : state) {
         const auto dir = FreshDataDir("round");
-        {
-            // The tutorial first, untimed, so that the timed round is a normal one.
-            engine::Engine engine({dir, 11});
-            GameData::Unload();
-            GameData::Instance().isTutorial = false;
-            GameData::Save();
-            engine.Prefs().Save();
-            GameData::Unload();
-        }
-        long long roundFrames = 0;
-        std::chrono::steady_clock::duration inRound{};
+        WriteTutorialDone(dir); // untimed, so that the timed round is a normal one
+        RoundFrameTimes round;
         auto frameStart = std::chrono::steady_clock::now();
         const bool finished = PlaySession(dir, 1, [&] {
             const auto now = std::chrono::steady_clock::now();
-            if (const GameplayHandler* round = GameplayHandler::instance.Get(); round) {
-                ++roundFrames;
-                inRound += now - frameStart;
+            if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler) {
+                round.Add(std::chrono::duration<double>(now - frameStart).count(),
+                          handler->Phase() == RoundPhase::Play);
             }
             frameStart = now;
         });
@@ -83,12 +107,22 @@ void BM_NormalRound(benchmark::State& state) {
             state.SkipWithError("the round did not finish");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(inRound).count());
-        gameSeconds += static_cast<double>(roundFrames) * frameStep;
+        state.SetIterationTime(round.seconds);
+        all.frames += round.frames;
+        all.playFrames += round.playFrames;
+        all.seconds += round.seconds;
+        all.playSeconds += round.playSeconds;
+        all.slowestSeconds = std::max(all.slowestSeconds, round.slowestSeconds);
         std::filesystem::remove_all(dir);
     }
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-    state.counters["game_s_per_round"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    const double gameSeconds = static_cast<double>(all.frames) * frameStep;
+    state.counters["us_per_frame"] = 1e6 * all.seconds / static_cast<double>(std::max(all.frames, 1LL));
+    state.counters["play_us_per_frame"] =
+        1e6 * all.playSeconds / static_cast<double>(std::max(all.playFrames, 1LL));
+    state.counters["slowest_frame_us"] = 1e6 * all.slowestSeconds;
+    state.counters["frames_per_round"] =
+        benchmark::Counter(static_cast<double>(all.frames), benchmark::Counter::kAvgIterations);
+    state.counters["game_s_per_wall_s"] = gameSeconds / std::max(all.seconds, 1e-12);
 }
 BENCHMARK(BM_NormalRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

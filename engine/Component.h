@@ -7,9 +7,11 @@
 //   OnDisable  whenever it stops being enabled-and-active
 //   OnDestroy  once, when it (or its object) is destroyed, if it was awakened
 
+#include "engine/ComponentCallback.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -51,25 +53,35 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults record that they ran, so the engine stops calling them.
+    virtual void FixedUpdate() { MarkUnused(ComponentCallback::FixedUpdate); }
+    virtual void Update() { MarkUnused(ComponentCallback::Update); }
+    virtual void LateUpdate() { MarkUnused(ComponentCallback::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 public:
     // Physics contacts; delivered to every component of both objects.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { MarkUnused(ComponentCallback::TriggerEnter); }
+    virtual void OnTriggerExit(Collider& /*other*/) { MarkUnused(ComponentCallback::TriggerExit); }
+    // False once the base class's empty default of `callback` ran for this component.
+    [[nodiscard]] bool UsesCallback(ComponentCallback callback) const {
+        return (unusedCallbacks & BitOf(callback)) == 0;
+    }
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class ComponentLists;
     friend class Engine;
     friend class GameObject;
 
+    void MarkUnused(ComponentCallback callback) { unusedCallbacks |= BitOf(callback); }
+
     GameObject* owner = nullptr;
+    std::uint64_t frameOrder = 0; // position in frame order: its object's, then its own on the object
+    std::uint8_t unusedCallbacks = 0;
     bool isEnabled = true;
     bool awakened = false;
     bool enableCalled = false; // OnEnable ran and OnDisable has not yet

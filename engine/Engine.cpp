@@ -135,7 +135,7 @@ void Engine::DeliverQueuedInput() {
 }
 
 void Engine::RunUpdates() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(ComponentCallback::Update);
 }
 
 void Engine::RunModulesAfterUpdate() {
@@ -145,7 +145,7 @@ void Engine::RunModulesAfterUpdate() {
 }
 
 void Engine::RunLateUpdates() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(ComponentCallback::LateUpdate);
     for (EngineModule* module : OrderedModules()) {
         module->AfterLateUpdate();
     }
@@ -181,7 +181,7 @@ void Engine::RunFixedSteps() {
         ++steps;
         clock.inFixedStep = true;
         clock.fixedTime += clock.fixedDeltaTime;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveComponent(ComponentCallback::FixedUpdate);
         for (EngineModule* module : OrderedModules()) {
             module->FixedStep();
         }
@@ -192,31 +192,36 @@ void Engine::RunFixedSteps() {
     }
 }
 
-void Engine::ForEachLiveComponent(void (*call)(Component&)) {
-    // Objects and components added during the pass are appended and wait for the next frame.
-    const size_t objectCount = objects.size();
-    for (size_t i = 0; i < objectCount; ++i) {
-        GameObject& object = *objects[i];
-        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed) {
-            continue;
+void Engine::ForEachLiveComponent(ComponentCallback callback) {
+    // Components added during the pass have not started, so they wait for the next frame.
+    frameLists.ForEach(callback, [callback](Component& c) {
+        const GameObject& object = *c.owner;
+        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed || !c.started ||
+            !c.enableCalled || c.pendingDestroy) {
+            return true;
         }
-        const size_t componentCount = object.components.size();
-        for (size_t j = 0; j < componentCount && j < object.components.size(); ++j) {
-            Component& c = *object.components[j];
-            if (c.started && c.enableCalled && !c.pendingDestroy) {
-                call(c);
-            }
-            if (!object.isActiveInHierarchy || object.pendingDestroy) {
-                break;
-            }
+        switch (callback) {
+        case ComponentCallback::FixedUpdate:
+            c.FixedUpdate();
+            break;
+        case ComponentCallback::Update:
+            c.Update();
+            break;
+        case ComponentCallback::LateUpdate:
+            c.LateUpdate();
+            break;
+        default:
+            break;
         }
-    }
+        return c.UsesCallback(callback);
+    });
 }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : scenes->GetActiveScene();
     auto created = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject& object = *created;
+    object.creationOrder = ++objectsCreated;
     objects.push_back(std::move(created));
     if (parent) {
         object.transform.SetParent(parent, false);
@@ -276,6 +281,7 @@ void Engine::Construct(GameObject& object) {
 
 void Engine::OnComponentAttached(GameObject& object, Component& component) {
     component.owner = &object;
+    ++structureVersion;
     if (object.constructed && object.isActiveInHierarchy && !object.pendingDestroy) {
         ActivateComponent(component);
     }
@@ -300,6 +306,7 @@ void Engine::EnableComponent(Component& c) {
         return;
     }
     c.enableCalled = true;
+    frameLists.Add(c);
     if (!c.started) {
         startQueue.emplace_back(&c);
     }
@@ -311,6 +318,7 @@ void Engine::DisableComponent(Component& c) {
         return;
     }
     c.enableCalled = false;
+    frameLists.Remove(c);
     c.OnDisable();
 }
 
@@ -359,6 +367,7 @@ void Engine::Destroy(Component& component) {
         return;
     }
     component.pendingDestroy = true;
+    ++structureVersion;
     componentDestroyQueue.emplace_back(&component);
 }
 
@@ -382,6 +391,7 @@ void Engine::DestroyComponentNow(Component& c) {
     routines->CancelInvokes(&c);
     auto& list = c.owner->components;
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &c; });
+    ++structureVersion;
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -421,6 +431,7 @@ void Engine::FlushDestroyed() {
             object->transform.DetachFromParent();
         }
         std::erase_if(objects, [](const auto& object) { return object->finalized; });
+        ++structureVersion;
     }
 }
 

@@ -22,6 +22,7 @@
 // Within each hook, modules run in ModuleOrder (engine/EngineModule.h), not in the order they
 // were first touched.
 
+#include "engine/ComponentLists.h"
 #include "engine/Event.h"
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
@@ -120,6 +121,10 @@ public:
         return found;
     }
     [[nodiscard]] GameObject* Find(std::string_view name) const;
+    // Grows whenever a component is attached, marked for destruction or removed, or an object
+    // changes parent: whoever caches what a hierarchy holds (e.g. a collider's body kind)
+    // re-reads it only after a change.
+    [[nodiscard]] std::uint64_t StructureVersion() const { return structureVersion; }
     [[nodiscard]] size_t ObjectCount() const { return objects.size(); }
 
     // Building a hierarchy: while a scope is open, new objects and components wait for their
@@ -188,9 +193,10 @@ private:
     void SavePrefsIfChanged();
     // The modules in their declared order, copied so a hook may touch a new module.
     [[nodiscard]] std::vector<EngineModule*> OrderedModules() const;
-    void ForEachLiveComponent(void (*call)(Component&));
+    void ForEachLiveComponent(ComponentCallback callback);
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
+    void NoteParentChanged() { ++structureVersion; }
 
     EngineOptions options;
     FrameClock clock;
@@ -199,6 +205,9 @@ private:
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<SceneManager> scenes;
     std::vector<std::unique_ptr<GameObject>> objects;
+    std::uint64_t objectsCreated = 0;
+    std::uint64_t structureVersion = 0;
+    ComponentLists frameLists; // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
     std::map<std::type_index, EngineModule*> moduleIndex;
     std::vector<Handle<Component>> startQueue;

@@ -3,6 +3,12 @@
 #include "engine/Engine.h"
 
 namespace engine {
+namespace {
+
+// A component's frame order: its object's creation order, then its attachment order on the object.
+constexpr int kComponentOrderBits = 24;
+
+} // namespace
 
 GameObject::GameObject(Engine& owner, Scene& scene, std::string objectName)
     : name(std::move(objectName)), engine(&owner), ownerScene(&scene) {}
@@ -25,11 +31,13 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner = this;
+    ref.frameOrder = (creationOrder << kComponentOrderBits) | attachedCount++;
     components.push_back(std::move(component));
     engine->OnComponentAttached(*this, ref);
 }
 
 void GameObject::OnParentChanged() {
+    engine->NoteParentChanged();
     const Transform* parent = transform.parent();
     if (parent && &parent->gameObject().scene() != ownerScene) {
         engine->MoveToScene(*this, parent->gameObject().scene());

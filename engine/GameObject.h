@@ -5,6 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -120,7 +121,9 @@ private:
     bool isActiveInHierarchy = true;
     bool constructed = false; // its components may be awakened (outside a construction scope)
     bool pendingDestroy = false;
-    bool finalized = false; // destruction callbacks ran; freed at once
+    bool finalized = false;          // destruction callbacks ran; freed at once
+    std::uint64_t creationOrder = 0; // set by the engine; later objects have higher numbers
+    std::uint32_t attachedCount = 0; // components ever attached, for their frame order
 };
 
 } // namespace engine

@@ -18,12 +18,26 @@ float WrapDegrees(float degrees) {
     return wrapped >= 359.9995f ? 0.0f : wrapped;
 }
 
+struct SinCos {
+    float s;
+    float c;
+};
+
+SinCos SinCosOf(float radians) {
+    return radians == 0.0f ? SinCos{0.0f, 1.0f} : SinCos{std::sin(radians), std::cos(radians)};
+}
+
 } // namespace
 
 glm::quat EulerToQuat(glm::vec3 degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Ry * Rx * Rz multiplied out on the half angles: no quaternion products, and no sine or
+    // cosine for an axis that does not turn (a per-frame spin about one axis is the common call).
+    const glm::vec3 half = glm::radians(degrees) * 0.5f;
+    const SinCos x = SinCosOf(half.x);
+    const SinCos y = SinCosOf(half.y);
+    const SinCos z = SinCosOf(half.z);
+    return glm::quat(y.c * x.c * z.c + y.s * x.s * z.s, y.c * x.s * z.c + y.s * x.c * z.s,
+                     y.s * x.c * z.c - y.c * x.s * z.s, y.c * x.c * z.s - y.s * x.s * z.c);
 }
 
 glm::vec3 QuatToEuler(glm::quat q) {
@@ -94,7 +108,14 @@ void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation)
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    // Each level's scale, rotation and translation in turn: the same map as LocalToWorldMatrix()
+    // (shear from a rotated child of a non-uniformly scaled parent included) without building
+    // and multiplying a matrix per level.
+    glm::vec3 point = local;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        point = t->localPosition + t->localRotation * (t->localScale * point);
+    }
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace engine::nav {
 namespace {
@@ -13,14 +14,6 @@ constexpr std::uint64_t kStraightCost = 100000;
 constexpr std::uint64_t kDiagonalCost = 141421;
 constexpr float kRoot2 = 1.41421356f;
 
-struct Step {
-    int dx;
-    int dz;
-};
-
-// Fixed neighbour order: part of what makes the search deterministic.
-constexpr std::array<Step, 8> kSteps{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-
 std::uint64_t Octile(GridNode a, GridNode b) {
     const auto dx = static_cast<std::uint64_t>(std::abs(a.x - b.x));
     const auto dz = static_cast<std::uint64_t>(std::abs(a.z - b.z));
@@ -29,27 +22,6 @@ std::uint64_t Octile(GridNode a, GridNode b) {
 
 bool IsDiagonal(GridNode a, GridNode b) {
     return a.x != b.x && a.z != b.z;
-}
-
-// Heap order: lower f first, then lower h (nearer the goal), then lower node index.
-// std::push_heap keeps the "largest" at the front, so "less" here means "worse".
-bool Worse(const auto& a, const auto& b) {
-    if (a.f != b.f) {
-        return a.f > b.f;
-    }
-    if (a.h != b.h) {
-        return a.h > b.h;
-    }
-    return a.node > b.node;
-}
-
-bool CanStep(const GridGraph& graph, GridNode from, Step step) {
-    const GridNode to{from.x + step.dx, from.z + step.dz};
-    if (!graph.IsWalkable(to)) {
-        return false;
-    }
-    const bool diagonal = step.dx != 0 && step.dz != 0;
-    return !diagonal || (graph.IsWalkable({to.x, from.z}) && graph.IsWalkable({from.x, to.z}));
 }
 
 } // namespace
@@ -87,67 +59,76 @@ PathStatus PathFinder::FindPath(const GridGraph& graph, glm::vec3 start, glm::ve
 
 void PathFinder::BeginSearch(const GridGraph& graph) {
     const auto count = static_cast<std::size_t>(graph.NodeCount());
-    if (reachedStamp.size() != count) {
-        reachedStamp.assign(count, 0);
-        closedStamp.assign(count, 0);
-        gScore.resize(count);
-        parentOf.resize(count);
+    if (2 * count * kDiagonalCost > OpenList::kMaxCost) { // g and h each stay below count diagonal steps
+        throw std::length_error("PathFinder: the graph has too many nodes for the open list's keys");
+    }
+    if (nodes.size() != count) {
+        nodes.assign(count, NodeState{});
         searchStamp = 0;
     }
     if (++searchStamp == 0) { // wrapped: old stamps could alias the new one
-        std::fill(reachedStamp.begin(), reachedStamp.end(), 0u);
-        std::fill(closedStamp.begin(), closedStamp.end(), 0u);
+        std::fill(nodes.begin(), nodes.end(), NodeState{});
         searchStamp = 1;
     }
-    open.clear();
+    open.Reset(count);
 }
 
+// Open nodes come out by lower f first, then lower h (nearer the goal), then lower node index;
+// no route is longer than NodeCount diagonal steps, so f fits the open list's keys.
 bool PathFinder::Search(const GridGraph& graph, GridNode from, GridNode to) {
     BeginSearch(graph);
     const std::int32_t goalIndex = graph.IndexOf(to);
     Reach(graph.IndexOf(from), -1, 0, Octile(from, to));
-    while (!open.empty()) {
-        const OpenEntry entry = PopOpen();
-        if (closedStamp[entry.node] == searchStamp) {
-            continue; // a stale entry, superseded by a cheaper one
-        }
-        closedStamp[entry.node] = searchStamp;
+    while (!open.Empty()) {
+        const std::int32_t node = OpenList::NodeOf(open.PopMin());
+        nodes[static_cast<std::size_t>(node)].closed = searchStamp;
         ++expandedCount;
-        if (entry.node == goalIndex) {
+        if (node == goalIndex) {
             return true;
         }
-        Expand(graph, entry.node, to);
+        Expand(graph, node, to);
     }
     return false;
 }
 
 void PathFinder::Expand(const GridGraph& graph, std::int32_t node, GridNode to) {
     const GridNode here = graph.NodeOfIndex(node);
-    for (const Step step : kSteps) {
-        if (!CanStep(graph, here, step)) {
+    const Cost gHere = nodes[static_cast<std::size_t>(node)].g;
+    const std::uint8_t mask = graph.StepMask(node);
+    const int width = graph.Width();
+    for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
+        if ((mask & (1u << i)) == 0) {
             continue;
         }
-        const GridNode next{here.x + step.dx, here.z + step.dz};
-        const std::int32_t nextIndex = graph.IndexOf(next);
-        if (closedStamp[nextIndex] == searchStamp) {
+        const GridStep step = kGridSteps[i];
+        const std::int32_t nextIndex = node + step.dx + step.dz * width;
+        NodeState& next = nodes[static_cast<std::size_t>(nextIndex)];
+        if (next.closed == searchStamp) {
             continue;
         }
-        const Cost g = gScore[node] + ((step.dx != 0 && step.dz != 0) ? kDiagonalCost : kStraightCost);
-        if (reachedStamp[nextIndex] != searchStamp || g < gScore[nextIndex]) {
-            Reach(nextIndex, node, g, Octile(next, to));
+        const Cost g = gHere + (step.IsDiagonal() ? kDiagonalCost : kStraightCost);
+        if (next.reached != searchStamp) {
+            Reach(nextIndex, node, g, Octile({here.x + step.dx, here.z + step.dz}, to));
+        } else if (g < next.g) {
+            const Cost h = OpenList::HOf(open.KeyOf(nextIndex));
+            next.g = g;
+            next.parent = node;
+            open.Lower(OpenList::MakeKey(g + h, h, nextIndex));
         }
     }
 }
 
 void PathFinder::Reach(std::int32_t node, std::int32_t parent, Cost g, Cost h) {
-    reachedStamp[node] = searchStamp;
-    gScore[node] = g;
-    parentOf[node] = parent;
-    PushOpen({g + h, h, node});
+    NodeState& state = nodes[static_cast<std::size_t>(node)];
+    state.reached = searchStamp;
+    state.g = g;
+    state.parent = parent;
+    open.Push(OpenList::MakeKey(g + h, h, node));
 }
 
 void PathFinder::TracePath(const GridGraph& graph, GridNode to, PathResult& result) const {
-    for (std::int32_t node = graph.IndexOf(to); node != -1; node = parentOf[node]) {
+    for (std::int32_t node = graph.IndexOf(to); node != -1;
+         node = nodes[static_cast<std::size_t>(node)].parent) {
         result.nodes.push_back(graph.NodeOfIndex(node));
     }
     std::reverse(result.nodes.begin(), result.nodes.end());
@@ -161,20 +142,6 @@ void PathFinder::TracePath(const GridGraph& graph, GridNode to, PathResult& resu
     }
     result.length =
         (static_cast<float>(straightSteps) + kRoot2 * static_cast<float>(diagonalSteps)) * graph.NodeSize();
-}
-
-void PathFinder::PushOpen(OpenEntry entry) {
-    open.push_back(entry);
-    std::push_heap(open.begin(), open.end(),
-                   [](const OpenEntry& a, const OpenEntry& b) { return Worse(a, b); });
-}
-
-PathFinder::OpenEntry PathFinder::PopOpen() {
-    std::pop_heap(open.begin(), open.end(),
-                  [](const OpenEntry& a, const OpenEntry& b) { return Worse(a, b); });
-    const OpenEntry entry = open.back();
-    open.pop_back();
-    return entry;
 }
 
 } // namespace engine::nav

@@ -10,6 +10,7 @@
 // same query on the same graph always gives the same path.
 
 #include "engine/navigation/GridGraph.h"
+#include "engine/navigation/OpenList.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -49,10 +50,13 @@ public:
 private:
     using Cost = std::uint64_t; // fixed point, see kStraightCost in AStar.cpp
 
-    struct OpenEntry {
-        Cost f;
-        Cost h;
-        std::int32_t node;
+    // Per-node scratch, valid for a node only when `reached` equals the current search's stamp;
+    // bumping the stamp forgets the previous search without clearing anything.
+    struct NodeState {
+        std::uint32_t reached = 0;
+        std::uint32_t closed = 0;
+        Cost g = 0;
+        std::int32_t parent = -1;
     };
 
     void BeginSearch(const GridGraph& graph);
@@ -60,19 +64,12 @@ private:
     void Expand(const GridGraph& graph, std::int32_t node, GridNode to);
     void Reach(std::int32_t node, std::int32_t parent, Cost g, Cost h);
     void TracePath(const GridGraph& graph, GridNode to, PathResult& result) const;
-    void PushOpen(OpenEntry entry);
-    OpenEntry PopOpen();
 
     int snapRings;
     int expandedCount = 0;
-    // Per-node scratch, valid for a node only when its stamp equals the current search's stamp;
-    // bumping the stamp forgets the previous search without clearing anything.
     std::uint32_t searchStamp = 0;
-    std::vector<std::uint32_t> reachedStamp;
-    std::vector<std::uint32_t> closedStamp;
-    std::vector<Cost> gScore;
-    std::vector<std::int32_t> parentOf;
-    std::vector<OpenEntry> open; // a binary heap, best entry at the front
+    std::vector<NodeState> nodes;
+    OpenList open;
 };
 
 } // namespace engine::nav

@@ -38,6 +38,8 @@ GridGraph::GridGraph(glm::vec3 gridOrigin, int nodesWide, int nodesDeep, float c
         throw std::invalid_argument("GridGraph: width, depth and nodeSize must all be greater than zero");
     }
     walkable.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth), 1);
+    stepMasks.resize(walkable.size());
+    RefreshStepMasks(0, 0, width - 1, depth - 1);
 }
 
 std::optional<GridNode> GridGraph::NodeAt(glm::vec3 world) const {
@@ -62,7 +64,28 @@ void GridGraph::SetWalkable(GridNode node, bool isWalkable) {
     const std::uint8_t value = isWalkable ? 1 : 0;
     if (cell != value) {
         cell = value;
+        RefreshStepMasks(node.x - 1, node.z - 1, node.x + 1, node.z + 1);
         ++version;
+    }
+}
+
+std::uint8_t GridGraph::ComputeStepMask(GridNode node) const {
+    std::uint8_t mask = 0;
+    for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
+        const GridStep step = kGridSteps[i];
+        const GridNode to{node.x + step.dx, node.z + step.dz};
+        const bool open = IsWalkable(to) &&
+                          (!step.IsDiagonal() || (IsWalkable({to.x, node.z}) && IsWalkable({node.x, to.z})));
+        mask = static_cast<std::uint8_t>(mask | (open ? 1u << i : 0u));
+    }
+    return mask;
+}
+
+void GridGraph::RefreshStepMasks(int x0, int z0, int x1, int z1) {
+    for (int z = std::max(z0, 0); z <= std::min(z1, depth - 1); ++z) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, width - 1); ++x) {
+            stepMasks[static_cast<std::size_t>(IndexOf({x, z}))] = ComputeStepMask({x, z});
+        }
     }
 }
 
@@ -107,6 +130,7 @@ void GridGraph::Scan(std::span<const Obstacle> obstacles, float agentRadius) {
     for (const auto& obstacle : obstacles) {
         MarkBlocked(obstacle, radius);
     }
+    RefreshStepMasks(0, 0, width - 1, depth - 1);
     ++version;
 }
 

@@ -3,6 +3,7 @@
 // [origin.x + x * nodeSize, origin.x + (x + 1) * nodeSize) x [origin.z + z * nodeSize, ...);
 // its centre sits at the graph's height, origin.y. Each node is walkable or blocked.
 
+#include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -18,6 +19,18 @@ struct GridNode {
 
     friend bool operator==(GridNode, GridNode) = default;
 };
+
+// A move from a node to one of its eight neighbours.
+struct GridStep {
+    int dx = 0;
+    int dz = 0;
+
+    [[nodiscard]] constexpr bool IsDiagonal() const { return dx != 0 && dz != 0; }
+};
+
+// The eight steps in a fixed order (straight ones first); bit i of a step mask stands for kGridSteps[i].
+inline constexpr std::array<GridStep, 8> kGridSteps{
+    {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
 
 // An axis-aligned box in world space; only its XZ footprint matters to the grid.
 struct Obstacle {
@@ -56,6 +69,13 @@ public:
     // Ignored for nodes outside the grid. A change of state counts as a new Version.
     void SetWalkable(GridNode node, bool isWalkable);
 
+    // The steps a path may take from the node at `index`: bit i is set when kGridSteps[i] leads
+    // to a walkable node and, for a diagonal, both orthogonal neighbours it passes are walkable
+    // too, so a path never squeezes between two blocked nodes that touch at a corner.
+    [[nodiscard]] std::uint8_t StepMask(int index) const {
+        return stepMasks[static_cast<std::size_t>(index)];
+    }
+
     // The walkable node whose centre is nearest (in XZ) to the point, looking at most maxRings
     // rings of nodes beyond the point's own cell. Ties go to the nearer ring, then the lower
     // row, then the lower column. Empty when the point is outside the grid or nothing walkable is in reach.
@@ -75,12 +95,15 @@ public:
 
 private:
     void MarkBlocked(const Obstacle& obstacle, float agentRadius);
+    [[nodiscard]] std::uint8_t ComputeStepMask(GridNode node) const;
+    void RefreshStepMasks(int x0, int z0, int x1, int z1);
 
     glm::vec3 origin;
     int width;
     int depth;
     float nodeSize;
     std::vector<std::uint8_t> walkable;
+    std::vector<std::uint8_t> stepMasks; // one per node, kept in step with walkable
     std::uint64_t version = 0;
 };
 

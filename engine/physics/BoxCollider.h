@@ -10,6 +10,7 @@ public:
     glm::vec3 size{1.0f}; // full edge lengths in local space
 
     [[nodiscard]] physics::Shape WorldShape() const override;
+    [[nodiscard]] ShapeSettings LocalShapeSettings() const override;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ public:
     Axis direction = Axis::Y;
 
     [[nodiscard]] physics::Shape WorldShape() const override;
+    [[nodiscard]] ShapeSettings LocalShapeSettings() const override;
 };
 
 // The world capsule of a local one centred at `center` along `axis`, on transform `t`.

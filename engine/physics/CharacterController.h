@@ -10,6 +10,7 @@ namespace engine {
 
 class CharacterController : public Collider {
 public:
+    CharacterController() : Collider(true) {}
     float height = 2.0f; // including both caps
     float radius = 0.5f;
 
@@ -26,6 +27,7 @@ public:
     [[nodiscard]] glm::vec3 velocity() const { return lastVelocity; }
 
     [[nodiscard]] physics::Shape WorldShape() const override;
+    [[nodiscard]] ShapeSettings LocalShapeSettings() const override;
 
 private:
     physics::CollisionFlags lastFlags = physics::CollisionFlags::None;

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/physics/Shape.h"
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -22,6 +23,9 @@ public:
 
     // The shape as it stands in the world now (transform, scale and centre applied).
     [[nodiscard]] virtual physics::Shape WorldShape() const = 0;
+    // Every setting of the shape in local space; WorldShape() depends on these and the transform only.
+    using ShapeSettings = std::array<float, 8>;
+    [[nodiscard]] virtual ShapeSettings LocalShapeSettings() const = 0;
     [[nodiscard]] physics::Aabb bounds() const { return physics::BoundsOf(WorldShape()); }
 
     // The collider's id in the physics world; 0 until it is first enabled. Ids grow in the
@@ -29,12 +33,15 @@ public:
     [[nodiscard]] std::uint32_t ColliderId() const { return colliderId; }
 
 protected:
+    // A character controller is a moving body whatever its parents hold.
+    explicit Collider(bool alwaysMoving = false) : alwaysMovingBody(alwaysMoving) {}
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
     std::uint32_t colliderId = 0;
+    bool alwaysMovingBody;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -12,8 +13,11 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider.colliderId == 0) {
         collider.colliderId = ++lastId;
     }
-    colliders[collider.colliderId] = Handle<Collider>(&collider);
-    const physics::ShapeRecord record = RecordOf(collider);
+    Body& body = colliders[collider.colliderId];
+    body = Body{};
+    body.handle = Handle<Collider>(&collider);
+    body.collider = &collider;
+    const physics::ShapeRecord record = RecordOf(body);
     if (!scene.Add(record)) {
         scene.Update(record);
     }
@@ -30,28 +34,54 @@ bool PhysicsWorld::IsRegistered(const Collider& collider) const {
 }
 
 bool PhysicsWorld::IsMovingBody(const Collider& collider) {
-    if (dynamic_cast<const CharacterController*>(&collider)) {
+    if (collider.alwaysMovingBody) {
         return true;
     }
     const GameObject& object = collider.gameObject();
     return object.GetComponentInParent<Rigidbody>() || object.GetComponentInParent<nav::NavAgent>();
 }
 
-physics::ShapeRecord PhysicsWorld::RecordOf(const Collider& collider) const {
-    return physics::ShapeRecord{collider.colliderId, collider.WorldShape(), collider.gameObject().layer,
-                                collider.isTrigger, !IsMovingBody(collider)};
+bool PhysicsWorld::IsMoving(Body& body) const {
+    // Whether a Rigidbody or an agent is above the collider changes only with the hierarchy.
+    const std::uint64_t version = engine.StructureVersion();
+    if (!body.synced || body.kindVersion != version) {
+        body.isMoving = IsMovingBody(*body.collider);
+        body.kindVersion = version;
+    }
+    return body.isMoving;
+}
+
+physics::ShapeRecord PhysicsWorld::RecordOf(Body& body) {
+    const Collider& collider = *body.collider;
+    const bool moving = IsMoving(body);
+    body.placement.Capture(collider.transform());
+    body.settings = collider.LocalShapeSettings();
+    body.layer = collider.gameObject().layer;
+    body.isTrigger = collider.isTrigger;
+    body.synced = true;
+    return physics::ShapeRecord{collider.colliderId, collider.WorldShape(), body.layer, body.isTrigger,
+                                !moving};
+}
+
+void PhysicsWorld::Sync(Body& body) {
+    const Collider& collider = *body.collider;
+    const bool wasMoving = body.isMoving;
+    if (IsMoving(body) == wasMoving && body.placement.Matches(collider.transform()) &&
+        body.layer == collider.gameObject().layer && body.isTrigger == collider.isTrigger &&
+        body.settings == collider.LocalShapeSettings()) {
+        return;
+    }
+    scene.Update(RecordOf(body));
 }
 
 Collider* PhysicsWorld::Lookup(std::uint32_t id) const {
     const auto found = colliders.find(id);
-    return found == colliders.end() ? nullptr : found->second.Get();
+    return found == colliders.end() ? nullptr : found->second.handle.Get();
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (const auto& [id, handle] : colliders) {
-        if (const Collider* collider = handle.Get()) {
-            scene.Update(RecordOf(*collider));
-        }
+    for (auto& [id, body] : colliders) {
+        Sync(body);
     }
 }
 
@@ -67,10 +97,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
 
 std::vector<Handle<Collider>> PhysicsWorld::Colliders(physics::LayerMask mask) const {
     std::vector<Handle<Collider>> found;
-    for (const auto& [id, handle] : colliders) {
-        if (const Collider* collider = handle.Get();
+    for (const auto& [id, body] : colliders) {
+        if (const Collider* collider = body.handle.Get();
             collider && mask.Contains(collider->gameObject().layer)) {
-            found.push_back(handle);
+            found.push_back(body.handle);
         }
     }
     return found;
@@ -90,10 +120,10 @@ void PhysicsWorld::FixedStep() {
         return a && b && IsContactPair(*a, *b);
     });
     for (const physics::ContactPair pair : changes.exited) {
-        Deliver(pair, &Component::OnTriggerExit);
+        Deliver(pair, {&Component::OnTriggerExit, ComponentCallback::TriggerExit});
     }
     for (const physics::ContactPair pair : changes.entered) {
-        Deliver(pair, &Component::OnTriggerEnter);
+        Deliver(pair, {&Component::OnTriggerEnter, ComponentCallback::TriggerEnter});
     }
 }
 
@@ -103,7 +133,7 @@ bool PhysicsWorld::IsContactPair(const Collider& a, const Collider& b) const {
 
 std::vector<physics::ContactPair> PhysicsWorld::TouchingPairs() const {
     std::vector<physics::ContactPair> pairs;
-    for (const auto& [id, handle] : colliders) {
+    for (const auto& [id, registered] : colliders) {
         const physics::ShapeRecord* body = scene.Find(id);
         if (!body || body->isStatic) {
             continue; // only moving bodies look for contacts
@@ -131,7 +161,9 @@ void PhysicsWorld::SendToObjectOf(std::uint32_t self, std::uint32_t other, Trigg
     // A callback may add, remove or destroy components; walk a snapshot of weak handles.
     std::vector<Handle<Component>> receivers;
     for (const auto& component : selfCollider->gameObject().Components()) {
-        receivers.emplace_back(component.get());
+        if (component->UsesCallback(call.callback)) {
+            receivers.emplace_back(component.get());
+        }
     }
     for (const auto& receiver : receivers) {
         Collider* otherCollider = Lookup(other);
@@ -139,7 +171,7 @@ void PhysicsWorld::SendToObjectOf(std::uint32_t self, std::uint32_t other, Trigg
             return; // a callback took one side out of the world: the contact is over
         }
         if (Component* component = receiver.Get(); component && !component->IsBeingDestroyed()) {
-            (component->*call)(*otherCollider);
+            (component->*call.method)(*otherCollider);
         }
     }
 }

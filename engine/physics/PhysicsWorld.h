@@ -3,8 +3,9 @@
 // ray casts, character movement, and trigger contacts found once per physics step.
 //
 // Reached with engine.Module<PhysicsWorld>(). Colliders register themselves while enabled.
-// Shapes are read from the colliders' transforms before every query and every step, so a moved
-// object is seen where it is now.
+// Shapes are brought up to date before every query and every step, so a moved object is seen
+// where it is now; only colliders whose transform chain, shape settings, layer, trigger flag or
+// body kind changed since the last sync are re-read.
 //
 // Contacts: at each physics step every moving body's collider (a character controller, or a
 // collider under a Rigidbody or a path-finding agent) is tested against the other colliders; a
@@ -15,12 +16,15 @@
 // Static colliders are those without a moving body; only they block character controllers, so
 // characters pass through one another.
 
+#include "engine/ComponentCallback.h"
 #include "engine/EngineModule.h"
 #include "engine/physics/CollisionScene.h"
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TransformChain.h"
 #include "engine/physics/TriggerContacts.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -60,15 +64,33 @@ public:
     // The pairs of collider ids in contact after the latest physics step.
     [[nodiscard]] const std::vector<physics::ContactPair>& Contacts() const { return contacts.Current(); }
 
-    // Re-reads every collider's shape and flags.
+    // Brings every collider's record up to date (see above).
     void SyncTransforms();
 
     void FixedStep() override;
 
 private:
-    using TriggerCall = void (Component::*)(Collider&);
+    struct TriggerCall {
+        void (Component::*method)(Collider&);
+        ComponentCallback callback; // components that leave it to the empty default are skipped
+    };
 
-    [[nodiscard]] physics::ShapeRecord RecordOf(const Collider& collider) const;
+    // A registered collider and what its record in the collision scene was built from.
+    struct Body {
+        Handle<Collider> handle;
+        Collider* collider = nullptr; // valid while registered: a collider leaves in OnDisable
+        physics::TransformChain placement;
+        std::array<float, 8> settings{};
+        int layer = 0;
+        bool isTrigger = false;
+        bool isMoving = false;
+        bool synced = false;
+        std::uint64_t kindVersion = 0; // the engine's structure version isMoving was read at
+    };
+
+    [[nodiscard]] bool IsMoving(Body& body) const;
+    void Sync(Body& body);
+    [[nodiscard]] physics::ShapeRecord RecordOf(Body& body);
     [[nodiscard]] Collider* Lookup(std::uint32_t id) const;
     [[nodiscard]] bool IsContactPair(const Collider& a, const Collider& b) const;
     [[nodiscard]] std::vector<physics::ContactPair> TouchingPairs() const;
@@ -77,7 +99,7 @@ private:
 
     physics::LayerNames layers;
     physics::CollisionScene scene;
-    std::map<std::uint32_t, Handle<Collider>> colliders; // by id: the registered ones
+    std::map<std::uint32_t, Body> colliders; // by id: the registered ones
     physics::TriggerContacts contacts;
     std::uint32_t lastId = 0;
 };

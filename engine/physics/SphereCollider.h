@@ -10,6 +10,7 @@ public:
     float radius = 0.5f; // in local units
 
     [[nodiscard]] physics::Shape WorldShape() const override;
+    [[nodiscard]] ShapeSettings LocalShapeSettings() const override;
 };
 
 } // namespace engine
