@@ -6,6 +6,7 @@
 #include "app/DataDir.h"
 #include "app/DeviceTool.h"
 #include "app/HeadlessRun.h"
+#include "app/HelpGroups.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     app::PrefsTool prefs(cli, resolveDataDir);
     app::DeviceTool device(cli);
     app::BalanceTool balance(cli);
+    app::AddVersionFlag(cli);
+    app::ApplyHelpGroups(cli);
 
     try {
         cli.parse(argc, argv);
@@ -65,6 +68,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::CallForAllHelp&) {
         std::cout << cli.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << cli.version() << "\n";
         return 0;
     } catch (const CLI::ParseError& error) {
         return Fail(error.what(), 2);
