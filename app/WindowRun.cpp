@@ -7,6 +7,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/image/PngWriter.h"
 #include "frontend/platform/DisplayError.h"
+#include "frontend/platform/WindowSettings.h"
 #include "game/GameScenes.h"
 #include "game/bot/SessionRunner.h"
 
@@ -115,6 +116,10 @@ int RunWindow(const WindowRunOptions& options) {
         const bool scripted = !options.screenshot.empty();
         windowOptions.playerInput = !options.bot && !scripted;
         windowOptions.sound = !scripted;
+        windowOptions.pauseWhenAway = !scripted;
+        if (!scripted) {
+            windowOptions.settingsFile = frontend::WindowSettings::DefaultFile();
+        }
         windowOptions.soundTable = options.run.contentDir / SoundTable::relativePath;
         frontend::GameWindow window(engine, windowOptions);
         RegisterGameScenes(engine);
