@@ -10,6 +10,7 @@
 #include "frontend/platform/WindowSettings.h"
 #include "game/GameScenes.h"
 #include "game/bot/SessionRunner.h"
+#include "game/round/PausePanel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +122,7 @@ int RunWindow(const WindowRunOptions& options) {
             windowOptions.settingsFile = frontend::WindowSettings::DefaultFile();
         }
         windowOptions.soundTable = options.run.contentDir / SoundTable::relativePath;
+        windowOptions.onBackKey = PausePanel::OnBackKey;
         frontend::GameWindow window(engine, windowOptions);
         RegisterGameScenes(engine);
         engine.Scenes().LoadScene(FirstSceneName());

@@ -17,7 +17,7 @@ namespace frontend {
 
 GameWindow::GameWindow(engine::Engine& engine, GameWindowOptions chosen)
     : engine(engine), options(WithStoredPlacement(std::move(chosen))), window(options.window), away(engine),
-      renderer(FontLocator::Find()), input(engine), mixer(clips, AudioOutput::rate) {
+      renderer(FontLocator::Find()), input(engine), pausedPointer(engine), mixer(clips, AudioOutput::rate) {
     engine.Module<engine::Haptics>().SetOutput(std::make_unique<GamepadHaptics>(gamepads));
     BeforeStep();
     if (options.sound && session.HasAudio()) {
@@ -98,8 +98,17 @@ bool GameWindow::ProcessEvents() {
                 window.ToggleFullscreen();
                 break;
             }
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE && options.playerInput) {
+                if (event.key.repeat == 0) {
+                    BackKey();
+                }
+                break;
+            }
             [[fallthrough]];
         default:
+            if (options.playerInput && pausedPointer.Handle(event)) {
+                break;
+            }
             if (!gamepads.Handle(event) && options.playerInput) {
                 input.Handle(event, window.DrawableSize());
             }
@@ -107,6 +116,18 @@ bool GameWindow::ProcessEvents() {
         }
     }
     return open;
+}
+
+void GameWindow::BackKey() {
+    const auto pressTopmostBack = [this] { return input.Back(); };
+    if (options.onBackKey) {
+        options.onBackKey(pressTopmostBack);
+    } else {
+        pressTopmostBack();
+    }
+    if (engine.IsApplicationPauseHeld()) {
+        input.CancelAll(); // a drag held when the game paused must not walk on afterwards
+    }
 }
 
 // [SECTION] frame
@@ -118,6 +139,7 @@ void GameWindow::BeforeStep() {
     screen.width = std::max(drawable.x, 1);
     screen.height = std::max(drawable.y, 1);
     input.SetPixelScale(glm::vec2(drawable) / glm::max(glm::vec2(points), glm::vec2(1.0f)));
+    pausedPointer.SetPixelScale(glm::vec2(drawable) / glm::max(glm::vec2(points), glm::vec2(1.0f)));
     if (options.playerInput) {
         input.UpdateStick(gamepads.LeftStick());
     }

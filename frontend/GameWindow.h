@@ -16,12 +16,14 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/input/Gamepads.h"
 #include "frontend/input/InputRouter.h"
+#include "frontend/input/PausedPointer.h"
 #include "frontend/platform/AwayPause.h"
 #include "frontend/platform/SdlSession.h"
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -40,6 +42,9 @@ struct GameWindowOptions {
     // closing. Empty: nothing is read or written (scripted runs).
     std::filesystem::path settingsFile;
     bool pauseWhenAway = true; // false (scripted runs): losing the focus does not pause
+    // The back key (Escape), given what presses the topmost back or close button; none: just
+    // that press. The game puts its pause panel here.
+    std::function<void(const std::function<bool()>& pressTopmostBack)> onBackKey;
 };
 
 // [SECTION] the object
@@ -65,6 +70,7 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_Event& event);
+    void BackKey();
     void PrepareSound();
     [[nodiscard]] static GameWindowOptions WithStoredPlacement(GameWindowOptions options);
 
@@ -76,6 +82,7 @@ private:
     Renderer renderer;
     Gamepads gamepads;
     InputRouter input;
+    PausedPointer pausedPointer;
     ClipBank clips;
     Mixer mixer;
     std::unique_ptr<AudioOutput> audio;
