@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/FrameClock.h"
 #include "engine/JsonField.h"
+#include "engine/LiveCalls.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "game/round/GameplayHandler.h"
@@ -12,20 +13,8 @@
 
 namespace {
 
-// Binds a button to an operation of the panel, safe after the scene is gone.
-std::function<void()> Call(PausePanel& panel, std::function<void(PausePanel&)> operation) {
-    return [target = engine::Handle<PausePanel>(&panel), operation = std::move(operation)] {
-        if (PausePanel* live = target.Get()) {
-            operation(*live);
-        }
-    };
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using engine::SetShown;
+using engine::WhileAlive;
 
 bool RoundMayPause(RoundPhase phase) {
     switch (phase) {
@@ -48,23 +37,25 @@ PausePanel& PausePanel::Build(engine::Engine& engine, const engine::JsonField& d
     engine::GameObject& popup = uiparts::AddPicture(backdrop, "Popup", data.Get("popup")).gameObject();
     uiparts::AddText(popup, "Title", data.Get("title"));
     uiparts::AddText(popup, "MusicLabel", data.Get("musicLabel"));
-    pause.musicOnButton = &uiparts::AddButton(popup, "MusicOnButton", data.Get("musicOn"),
-                                              Call(pause, [](PausePanel& live) { live.SetMusic(false); }))
-                               .gameObject();
-    pause.musicOffButton = &uiparts::AddButton(popup, "MusicOffButton", data.Get("musicOff"),
-                                               Call(pause, [](PausePanel& live) { live.SetMusic(true); }))
-                                .gameObject();
+    pause.musicOnButton =
+        &uiparts::AddButton(popup, "MusicOnButton", data.Get("musicOn"),
+                            WhileAlive(pause, [](PausePanel& live) { live.SetMusic(false); }))
+             .gameObject();
+    pause.musicOffButton =
+        &uiparts::AddButton(popup, "MusicOffButton", data.Get("musicOff"),
+                            WhileAlive(pause, [](PausePanel& live) { live.SetMusic(true); }))
+             .gameObject();
     uiparts::AddText(popup, "SfxLabel", data.Get("sfxLabel"));
     pause.sfxOnButton = &uiparts::AddButton(popup, "SfxOnButton", data.Get("sfxOn"),
-                                            Call(pause, [](PausePanel& live) { live.SetSound(false); }))
+                                            WhileAlive(pause, [](PausePanel& live) { live.SetSound(false); }))
                              .gameObject();
     pause.sfxOffButton = &uiparts::AddButton(popup, "SfxOffButton", data.Get("sfxOff"),
-                                             Call(pause, [](PausePanel& live) { live.SetSound(true); }))
+                                             WhileAlive(pause, [](PausePanel& live) { live.SetSound(true); }))
                               .gameObject();
     uiparts::AddButton(popup, "ResumeButton", data.Get("resumeButton"),
-                       Call(pause, [](PausePanel& live) { live.Resume(); }));
-    uiparts::AddButton(popup, "HomeButton", data.Get("homeButton"),
-                       Call(pause, [](PausePanel& live) { live.Home(); }));
+                       WhileAlive(pause, &PausePanel::Resume))
+        .isBack = true;
+    uiparts::AddButton(popup, "HomeButton", data.Get("homeButton"), WhileAlive(pause, &PausePanel::Home));
     pause.panel = &backdrop;
     backdrop.SetActive(false);
     return pause;
