@@ -7,8 +7,10 @@
 #include "frontend/GameWindow.h"
 #include "frontend/image/PngWriter.h"
 #include "frontend/platform/DisplayError.h"
+#include "frontend/platform/WindowSettings.h"
 #include "game/GameScenes.h"
 #include "game/bot/SessionRunner.h"
+#include "game/round/PausePanel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -115,7 +117,12 @@ int RunWindow(const WindowRunOptions& options) {
         const bool scripted = !options.screenshot.empty();
         windowOptions.playerInput = !options.bot && !scripted;
         windowOptions.sound = !scripted;
+        windowOptions.pauseWhenAway = !scripted;
+        if (!scripted) {
+            windowOptions.settingsFile = frontend::WindowSettings::DefaultFile();
+        }
         windowOptions.soundTable = options.run.contentDir / SoundTable::relativePath;
+        windowOptions.onBackKey = PausePanel::OnBackKey;
         frontend::GameWindow window(engine, windowOptions);
         RegisterGameScenes(engine);
         engine.Scenes().LoadScene(FirstSceneName());

@@ -1,12 +1,14 @@
 // outfit-arena: the game. With --headless a bot plays without a window; `prefs` reads and
 // edits the saved preferences.
 
+#include "app/BalanceTool.h"
+#include "app/ContentDir.h"
 #include "app/DataDir.h"
 #include "app/DeviceTool.h"
 #include "app/HeadlessRun.h"
+#include "app/HelpGroups.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
-#include "oa/BuildPaths.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -27,11 +29,13 @@ int main(int argc, char** argv) {
     cli.fallthrough();
 
     std::string dataDir;
-    std::string contentDir = OA_CONTENT_DIR;
+    std::string contentDir;
     app::RunOptions run;
     bool headless = false;
     cli.add_option("--data-dir", dataDir, "Where the saved data lives (default: the XDG data directory)");
-    cli.add_option("--content-dir", contentDir, "Where the scene data lives")->check(CLI::ExistingDirectory);
+    cli.add_option("--content-dir", contentDir,
+                   "Where the scene data lives (default: share/outfit-arena beside the installed binary)")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", run.seed, "Seed of the random generator; the same seed plays the same session");
     cli.add_option("--frames", run.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_flag("--headless", headless, "Play without a window, with the bot at the controls");
@@ -53,6 +57,9 @@ int main(int argc, char** argv) {
     };
     app::PrefsTool prefs(cli, resolveDataDir);
     app::DeviceTool device(cli);
+    app::BalanceTool balance(cli);
+    app::AddVersionFlag(cli);
+    app::ApplyHelpGroups(cli);
 
     try {
         cli.parse(argc, argv);
@@ -61,6 +68,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::CallForAllHelp&) {
         std::cout << cli.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << cli.version() << "\n";
         return 0;
     } catch (const CLI::ParseError& error) {
         return Fail(error.what(), 2);
@@ -71,6 +81,19 @@ int main(int argc, char** argv) {
     }
     if (device.Chosen()) {
         return device.Run();
+    }
+    const std::filesystem::path executable = app::RunningExecutable(argv[0]);
+    if (contentDir.empty()) {
+        const auto found = app::FindContentDir(executable);
+        if (!found) {
+            return Fail("the scene data is not found beside " + executable.string() +
+                            "; name it with --content-dir",
+                        1);
+        }
+        contentDir = found->string();
+    }
+    if (balance.Chosen()) {
+        return balance.Run(executable, contentDir);
     }
     run.dataDir = resolveDataDir();
     run.contentDir = contentDir;

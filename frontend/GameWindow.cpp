@@ -16,8 +16,8 @@
 namespace frontend {
 
 GameWindow::GameWindow(engine::Engine& engine, GameWindowOptions chosen)
-    : engine(engine), options(std::move(chosen)), window(options.window), renderer(FontLocator::Find()),
-      input(engine), mixer(clips, AudioOutput::rate) {
+    : engine(engine), options(WithStoredPlacement(std::move(chosen))), window(options.window), away(engine),
+      renderer(FontLocator::Find()), input(engine), pausedPointer(engine), mixer(clips, AudioOutput::rate) {
     engine.Module<engine::Haptics>().SetOutput(std::make_unique<GamepadHaptics>(gamepads));
     BeforeStep();
     if (options.sound && session.HasAudio()) {
@@ -27,6 +27,16 @@ GameWindow::GameWindow(engine::Engine& engine, GameWindowOptions chosen)
 
 GameWindow::~GameWindow() {
     engine.Module<engine::Haptics>().SetOutput(nullptr);
+    if (!options.settingsFile.empty()) {
+        (void)WindowSettings(options.settingsFile).Save(window.Placement());
+    }
+}
+
+GameWindowOptions GameWindow::WithStoredPlacement(GameWindowOptions options) {
+    if (!options.settingsFile.empty()) {
+        options.window.placement = WindowSettings(options.settingsFile).Load();
+    }
+    return options;
 }
 
 void GameWindow::PrepareSound() {
@@ -52,15 +62,16 @@ void GameWindow::PrepareSound() {
 // [SECTION] events
 
 void GameWindow::HandleWindowEvent(const SDL_Event& event) {
+    if (options.pauseWhenAway) {
+        away.Handle(event);
+    }
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         input.CancelAll();
         break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        engine.SetApplicationPaused(true);
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-        engine.SetApplicationPaused(false);
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window.NoteWindowedPlacement();
         break;
     default:
         break;
@@ -79,18 +90,25 @@ bool GameWindow::ProcessEvents() {
             HandleWindowEvent(event);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine.SetApplicationPaused(true);
-            break;
         case SDL_APP_DIDENTERFOREGROUND:
-            engine.SetApplicationPaused(false);
+            away.Handle(event);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
                 window.ToggleFullscreen();
                 break;
             }
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE && options.playerInput) {
+                if (event.key.repeat == 0) {
+                    BackKey();
+                }
+                break;
+            }
             [[fallthrough]];
         default:
+            if (options.playerInput && pausedPointer.Handle(event)) {
+                break;
+            }
             if (!gamepads.Handle(event) && options.playerInput) {
                 input.Handle(event, window.DrawableSize());
             }
@@ -98,6 +116,18 @@ bool GameWindow::ProcessEvents() {
         }
     }
     return open;
+}
+
+void GameWindow::BackKey() {
+    const auto pressTopmostBack = [this] { return input.Back(); };
+    if (options.onBackKey) {
+        options.onBackKey(pressTopmostBack);
+    } else {
+        pressTopmostBack();
+    }
+    if (engine.IsApplicationPauseHeld()) {
+        input.CancelAll(); // a drag held when the game paused must not walk on afterwards
+    }
 }
 
 // [SECTION] frame
@@ -109,6 +139,7 @@ void GameWindow::BeforeStep() {
     screen.width = std::max(drawable.x, 1);
     screen.height = std::max(drawable.y, 1);
     input.SetPixelScale(glm::vec2(drawable) / glm::max(glm::vec2(points), glm::vec2(1.0f)));
+    pausedPointer.SetPixelScale(glm::vec2(drawable) / glm::max(glm::vec2(points), glm::vec2(1.0f)));
     if (options.playerInput) {
         input.UpdateStick(gamepads.LeftStick());
     }

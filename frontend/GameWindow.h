@@ -16,11 +16,14 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/input/Gamepads.h"
 #include "frontend/input/InputRouter.h"
+#include "frontend/input/PausedPointer.h"
+#include "frontend/platform/AwayPause.h"
 #include "frontend/platform/SdlSession.h"
 #include "frontend/platform/Window.h"
 #include "frontend/render/Renderer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -35,6 +38,13 @@ struct GameWindowOptions {
     bool playerInput = true;          // false (bot demo, screenshots): only the window's own keys work
     bool sound = true;                // false: no audio device is opened and nothing is synthesized
     std::filesystem::path soundTable; // the sound table whose clips are made at start-up
+    // Where the window's placement is kept (WindowSettings): read before opening, written on
+    // closing. Empty: nothing is read or written (scripted runs).
+    std::filesystem::path settingsFile;
+    bool pauseWhenAway = true; // false (scripted runs): losing the focus does not pause
+    // The back key (Escape), given what presses the topmost back or close button; none: just
+    // that press. The game puts its pause panel here.
+    std::function<void(const std::function<bool()>& pressTopmostBack)> onBackKey;
 };
 
 // [SECTION] the object
@@ -60,15 +70,19 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_Event& event);
+    void BackKey();
     void PrepareSound();
+    [[nodiscard]] static GameWindowOptions WithStoredPlacement(GameWindowOptions options);
 
     engine::Engine& engine;
     GameWindowOptions options;
     SdlSession session;
     Window window;
+    AwayPause away;
     Renderer renderer;
     Gamepads gamepads;
     InputRouter input;
+    PausedPointer pausedPointer;
     ClipBank clips;
     Mixer mixer;
     std::unique_ptr<AudioOutput> audio;

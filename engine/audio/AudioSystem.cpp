@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
@@ -17,6 +18,28 @@ void AudioSystem::AfterUpdate() {
             source->Advance(clock.unscaledDeltaTime, clock.frameCount);
         }
     }
+}
+
+void AudioSystem::HoldPause(std::string_view holder) {
+    const auto found = pauseHolds.find(holder);
+    if (found == pauseHolds.end()) {
+        pauseHolds.emplace(std::string(holder), 1);
+    } else {
+        ++found->second;
+    }
+    listener.pause = true;
+}
+
+void AudioSystem::ReleasePause(std::string_view holder) {
+    const auto found = pauseHolds.find(holder);
+    if (found == pauseHolds.end()) {
+        Log::Warning("audio pause released by " + std::string(holder) + ", which does not hold it");
+        return;
+    }
+    if (--found->second == 0) {
+        pauseHolds.erase(found);
+    }
+    listener.pause = !pauseHolds.empty();
 }
 
 std::vector<AudioSource*> AudioSystem::Sources() const {

@@ -122,6 +122,128 @@ void PaintBands(ImageRgba& image, bool vertical, const std::array<glm::vec3, 3>&
     }
 }
 
+// The figure on a theme card, standing in the upper three quarters (the card's foot carries the
+// theme's name): legs, feet, body, head and the theme's headwear, in the theme's palette.
+void PaintThemeBottoms(Painter& paint, const ThemeLook& look) {
+    const glm::vec4 cloth(look.palette.secondary * 0.55f, 1.0f);
+    const glm::vec4 skin = Rgb(0.93f, 0.75f, 0.62f);
+    switch (look.bottoms) {
+    case BottomsStyle::Shorts:
+        paint.Rect({53, 62}, {63, 74}, cloth);
+        paint.Rect({65, 62}, {75, 74}, cloth);
+        paint.Rect({55, 74}, {61, 90}, skin);
+        paint.Rect({67, 74}, {73, 90}, skin);
+        break;
+    case BottomsStyle::Skirt:
+        paint.Rect({56, 76}, {61, 90}, skin);
+        paint.Rect({67, 76}, {72, 90}, skin);
+        paint.Triangle({64, 58}, {82, 80}, {46, 80}, cloth);
+        break;
+    case BottomsStyle::Gown:
+        paint.Triangle({64, 52}, {86, 94}, {42, 94}, cloth);
+        break;
+    case BottomsStyle::WideTrousers:
+        paint.Rect({48, 62}, {63, 90}, cloth);
+        paint.Rect({65, 62}, {80, 90}, cloth);
+        break;
+    default:
+        paint.Rect({53, 62}, {63, 90}, cloth);
+        paint.Rect({65, 62}, {75, 90}, cloth);
+        break;
+    }
+    const glm::vec4 shoe(look.palette.accent * 0.6f, 1.0f);
+    paint.Ellipse({57, 92}, {7, 3.5f}, shoe);
+    paint.Ellipse({71, 92}, {7, 3.5f}, shoe);
+}
+
+void PaintThemeHeadwear(Painter& paint, const ThemeLook& look) {
+    const glm::vec4 hat(look.palette.accent, 1.0f);
+    switch (look.head) {
+    case HeadStyle::Crown:
+        paint.Rect({52, 14}, {76, 20}, hat);
+        paint.Triangle({52, 16}, {58, 16}, {53, 4}, hat);
+        paint.Triangle({61, 16}, {67, 16}, {64, 2}, hat);
+        paint.Triangle({70, 16}, {76, 16}, {75, 4}, hat);
+        break;
+    case HeadStyle::TopHat:
+    case HeadStyle::Shako:
+    case HeadStyle::PillboxHat:
+        paint.Rect({48, 17}, {80, 21}, hat);
+        paint.Rect({54, look.head == HeadStyle::PillboxHat ? 10.0f : 0.0f}, {74, 18}, hat);
+        break;
+    case HeadStyle::GradCap:
+        paint.Rect({46, 12}, {82, 16}, hat);
+        paint.Rect({56, 14}, {72, 21}, hat);
+        break;
+    case HeadStyle::WitchHat:
+        paint.Ellipse({64, 19}, {20, 4}, hat);
+        paint.Triangle({52, 19}, {76, 19}, {70, 0}, hat);
+        break;
+    case HeadStyle::ConicalHat:
+        paint.Triangle({40, 22}, {88, 22}, {64, 6}, hat);
+        break;
+    case HeadStyle::StrawHat:
+    case HeadStyle::CowboyHat:
+    case HeadStyle::Fedora:
+        paint.Ellipse({64, 19}, {24, 5}, hat);
+        paint.RoundedRect({54, 7}, {74, 20}, 5, hat);
+        break;
+    case HeadStyle::Ears:
+        paint.Ellipse({52, 14}, {7, 7}, hat);
+        paint.Ellipse({76, 14}, {7, 7}, hat);
+        break;
+    case HeadStyle::Mohawk:
+        paint.Triangle({58, 20}, {70, 20}, {64, 2}, hat);
+        break;
+    case HeadStyle::Veil:
+        paint.Triangle({64, 10}, {82, 50}, {46, 50}, {1.0f, 1.0f, 1.0f, 0.55f});
+        paint.Ellipse({64, 16}, {10, 5}, hat);
+        break;
+    case HeadStyle::Bun:
+        paint.Ellipse({64, 12}, {7, 7}, hat);
+        paint.Ellipse({64, 22}, {12, 5}, hat);
+        break;
+    case HeadStyle::Headband:
+        paint.Rect({52, 19}, {76, 23}, hat);
+        break;
+    case HeadStyle::HornHelmet:
+        paint.Triangle({50, 20}, {55, 16}, {42, 4}, hat);
+        paint.Triangle({78, 20}, {73, 16}, {86, 4}, hat);
+        paint.Ellipse({64, 22}, {13, 10}, hat);
+        break;
+    case HeadStyle::Feathers:
+        paint.Line({58, 20}, {52, 2}, 4, hat);
+        paint.Line({64, 20}, {64, 0}, 4, hat);
+        paint.Line({70, 20}, {76, 2}, 4, hat);
+        break;
+    default: // caps, beanies, helmets, hoods, berets
+        paint.Ellipse({64, 22}, {13, 10}, hat);
+        paint.Rect({50, 22}, {78, 25}, hat);
+        break;
+    }
+}
+
+void PaintThemeFigure(Painter& paint, const ThemeLook& look) {
+    PaintThemeBottoms(paint, look);
+    const glm::vec4 top(look.palette.primary, 1.0f);
+    const glm::vec4 skin = Rgb(0.93f, 0.75f, 0.62f);
+    if (look.clothes == ClothesStyle::Cape) {
+        paint.Triangle({64, 36}, {86, 80}, {42, 80}, glm::vec4(look.palette.accent * 0.8f, 1.0f));
+    }
+    paint.Line({50, 42}, {42, 62}, 6, top);
+    paint.Line({78, 42}, {86, 62}, 6, top);
+    paint.Ellipse({42, 64}, {3.5f, 3.5f}, skin);
+    paint.Ellipse({86, 64}, {3.5f, 3.5f}, skin);
+    if (look.clothes == ClothesStyle::Dress || look.clothes == ClothesStyle::Kimono ||
+        look.clothes == ClothesStyle::Coat) {
+        paint.Triangle({64, 38}, {80, 70}, {48, 70}, top);
+    }
+    paint.RoundedRect({50, 38}, {78, 64}, 6, top);
+    paint.Rect({60, 33}, {68, 39}, skin);
+    paint.Ellipse({64, 27}, {10, 11}, skin);
+    PaintThemeHeadwear(paint, look);
+}
+
 } // namespace
 
 ImageRgba ProceduralTextures::Make(std::string_view id) {
@@ -201,19 +323,18 @@ ImageRgba ProceduralTextures::Flag(std::string_view code) {
 }
 
 ImageRgba ProceduralTextures::ThemeCard(std::string_view theme) {
-    const ThemeLook look = ThemeLooks::For(theme);
+    const ThemeLook look = ThemeLooks::For(ThemeLooks::Canonical(theme));
     ImageRgba image(128, 128);
     image.Fill(glm::vec4(look.palette.secondary, 1.0f));
     Painter paint(image);
     const std::uint32_t hash = NameHash(theme);
-    // A pattern of the theme's accent colour, then a big disc of its main colour.
+    // Confetti of the theme's accent colour behind a spotlit figure wearing the theme.
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>((hash >> (i * 4)) % 128u);
-        paint.Ellipse({x, 20.0f * i + 8.0f}, {10, 10}, glm::vec4(look.palette.accent, 0.6f));
+        paint.Ellipse({x, 20.0f * i + 8.0f}, {8, 8}, glm::vec4(look.palette.accent, 0.45f));
     }
-    paint.Ellipse({64, 64}, {40, 40}, glm::vec4(look.palette.primary, 1.0f));
-    paint.Ellipse({64, 54}, {14, 14}, glm::vec4(look.palette.accent, 1.0f));
-    paint.Rect({40, 74}, {88, 96}, glm::vec4(look.palette.accent, 1.0f));
+    paint.Ellipse({64, 58}, {44, 44}, {1.0f, 1.0f, 1.0f, 0.35f});
+    PaintThemeFigure(paint, look);
     for (const auto& [min, max] : {std::pair{glm::vec2(0, 0), glm::vec2(128, 6)},
                                    {glm::vec2(0, 122), glm::vec2(128, 128)},
                                    {glm::vec2(0, 0), glm::vec2(6, 128)},

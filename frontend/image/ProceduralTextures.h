@@ -3,7 +3,7 @@
 //   "faces"            the face sheet: 4 x 4 faces on a clear background (see FaceSheet)
 //   "carpet_arrows"    chevrons pointing along +v, for a scrolling carpet
 //   "flags/<code>"     a country flag by ISO code (a few drawn by hand, others striped by code)
-//   "themes/<name>"    a theme card: the theme's colours in a framed pattern
+//   "themes/<name>"    a theme card: a figure dressed in the theme, in its colours
 //   "ui/<name>"        buttons, panels, frames, the joystick, icons (UiSprites)
 //   "white"            plain white
 // Any other id gets a checker in a colour drawn from the id, so a missing picture shows up

@@ -24,8 +24,11 @@ void RequestContext(int depthBits) {
 Window::Window(const WindowOptions& options) {
     RequestContext(24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    const WindowPlacement& placement = options.placement;
+    const glm::ivec2 position = placement.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+    window =
+        SDL_CreateWindow(options.title.c_str(), position.x, position.y, placement.size.x, placement.size.y,
+                         flags | (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) {
         throw DisplayError(std::string("the window does not open (") + SDL_GetError() +
                            "); run it with --headless to play without a window");
@@ -38,6 +41,7 @@ Window::Window(const WindowOptions& options) {
                            "); install Mesa's drivers (libgl1-mesa-dri) or run it with --headless");
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    windowed = placement;
     engine::Log::Info(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -65,6 +69,17 @@ bool Window::IsFullscreen() const {
 
 void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::NoteWindowedPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    glm::ivec2 position{0};
+    SDL_GetWindowPosition(window, &position.x, &position.y);
+    windowed.size = Size();
+    windowed.position = position;
 }
 
 void Window::Swap() {

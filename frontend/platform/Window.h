@@ -2,6 +2,8 @@
 // The game's window with its OpenGL ES 3.0 context: resizable, high-DPI aware (the drawable
 // may have more pixels than the window has points), fullscreen on request.
 
+#include "frontend/platform/WindowSettings.h"
+
 #include <glm/glm.hpp>
 #include <string>
 
@@ -11,9 +13,8 @@ namespace frontend {
 
 struct WindowOptions {
     std::string title = "Outfit Arena";
-    int width = 1280;
-    int height = 720;
-    bool vsync = false; // the frame pacer paces; vsync only where asked
+    WindowPlacement placement; // size, position (none: centred) and fullscreen at opening
+    bool vsync = false;        // the frame pacer paces; vsync only where asked
 };
 
 class Window {
@@ -27,12 +28,20 @@ public:
     [[nodiscard]] glm::ivec2 Size() const;         // points, as mouse events report them
     [[nodiscard]] bool IsFullscreen() const;
     void ToggleFullscreen();
+    // The windowed size and position (kept while fullscreen) and the fullscreen state.
+    [[nodiscard]] WindowPlacement Placement() const {
+        return {windowed.size, windowed.position, IsFullscreen()};
+    }
+    // Notes the current size and position as the windowed ones unless fullscreen; the window
+    // calls it when it was moved or resized.
+    void NoteWindowedPlacement();
     void Swap();
     [[nodiscard]] std::uint32_t Id() const;
 
 private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    WindowPlacement windowed;
 };
 
 } // namespace frontend

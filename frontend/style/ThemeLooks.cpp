@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -245,6 +246,20 @@ std::optional<int> VipNumber(std::string_view theme) {
 }
 
 } // namespace
+
+std::string_view ThemeLooks::Canonical(std::string_view theme) {
+    const auto sameLetters = [theme](std::string_view known) {
+        return std::ranges::equal(known, theme, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (const NamedLook& named : handDrawn) {
+        if (sameLetters(named.theme)) {
+            return named.theme;
+        }
+    }
+    return theme;
+}
 
 ThemeLook ThemeLooks::For(std::string_view theme) {
     for (const NamedLook& named : handDrawn) {

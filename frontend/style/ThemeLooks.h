@@ -22,6 +22,9 @@ struct ThemeLook {
 class ThemeLooks {
 public:
     [[nodiscard]] static ThemeLook For(std::string_view theme);
+    // The hand-drawn theme's own spelling for a name in any case ("basketball" gives
+    // "BasketBall"); other names come back as they are.
+    [[nodiscard]] static std::string_view Canonical(std::string_view theme);
     // Whether the theme is one of the hand-drawn ones.
     [[nodiscard]] static bool IsHandDrawn(std::string_view theme);
 

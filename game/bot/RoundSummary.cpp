@@ -85,5 +85,9 @@ std::string RoundSummary::ToJson() const {
     object["steps"] = steps;
     object["followers"] = followers;
     object["winner"] = winner ? nlohmann::ordered_json(*winner) : nlohmann::ordered_json(nullptr);
+    object["offers"] = nlohmann::ordered_json::object();
+    for (const auto& [kind, count] : offers) {
+        object["offers"][kind] = {{"shown", count.shown}, {"taken", count.taken}};
+    }
     return object.dump();
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "game/bot/OfferWatcher.h"
 #include "game/bot/PlayerBot.h"
 #include "game/bot/RatingBot.h"
 #include "game/bot/RoundSummary.h"
@@ -20,6 +21,7 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
     bot.options.stopWhenPlayStarts = false;
     object.AddComponent<RatingBot>().watchAds = options.watchAds;
     object.AddComponent<StationSeeker>().watchAds = options.watchAds;
+    object.AddComponent<OfferWatcher>();
     auto& session = object.AddComponent<SessionRunner>();
     session.options = options;
     session.summaries = summaries;
@@ -51,7 +53,10 @@ void SessionRunner::Update() {
 }
 
 void SessionRunner::Report(const GameplayHandler& round) {
-    const RoundSummary summary = RoundSummary::Of(round);
+    RoundSummary summary = RoundSummary::Of(round);
+    if (auto* offers = gameObject().GetComponent<OfferWatcher>()) {
+        summary.offers = offers->Take();
+    }
     ++roundsReported;
     if (summaries) {
         *summaries << summary.ToJson() << std::endl;

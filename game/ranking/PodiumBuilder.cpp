@@ -14,6 +14,7 @@
 #include "game/ranking/EnterPodiumTrigger.h"
 #include "game/ranking/OpponentRatingImage.h"
 #include "game/ranking/RatingActivatorTrigger.h"
+#include "game/ranking/SpotFacing.h"
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/UIManager.h"
@@ -74,6 +75,7 @@ void BuildSet(engine::Engine& engine, const engine::JsonField& data, const Gamep
     engine::Transform& ratingSpot = AddSpot(set, "RatingSpot", data.Get("ratingSpot"));
     AddTrigger(ratingSpot.gameObject(), data.Get("ratingSpot").Get("trigger"));
     ratingSpot.gameObject().AddComponent<RatingActivatorTrigger>();
+    ratingSpot.gameObject().AddComponent<SpotFacing>();
     handler.podiumPositionsForAI = {&ratingSpot, &AddSpot(set, "ExitSpot", data.Get("exitSpot"))};
 
     engine::GameObject& cameraTarget = engine.CreateGameObject("PodiumCameraTarget", &set.transform);

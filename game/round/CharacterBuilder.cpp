@@ -89,6 +89,12 @@ engine::ui::Text& AddLabelledPanel(engine::GameObject& root, const std::string& 
 
 void AddNameTag(engine::GameObject& root, const engine::JsonField& layout, AIDisplayedUIManager& display) {
     engine::GameObject& tag = AddHeadPanel(root, "NameAndFlag", layout);
+    // A dark backing keeps the white name legible over the pale floor.
+    if (layout.Has("background")) {
+        engine::ui::Image& backing = uiparts::AddImage(tag, "Background", layout.Get("background"));
+        backing.sprite = layout.Get("background").String("sprite", "");
+        backing.raycastTarget = false;
+    }
 
     engine::ui::Image& flag = uiparts::AddImage(tag, "Flag", layout.Get("flag"));
     flag.raycastTarget = false;

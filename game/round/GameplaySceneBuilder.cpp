@@ -16,6 +16,7 @@
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplayUiBuilder.h"
 #include "game/round/HudPanelsBuilder.h"
+#include "game/round/PausePanel.h"
 #include "game/round/PlayerMovementBuilder.h"
 #include "game/round/ThirdPersonCamera.h"
 #include "game/round/UIManager.h"
@@ -113,6 +114,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     GameplayUiBuilder::BuildInstructions(engine, *content);
     PlayerMovementBuilder::Build(engine, handler);
     HudPanelsBuilder::Build(engine, hud, handler);
+    PausePanel::Build(engine, content->ui.Root().Get("pausePanel"));
     RankingSceneBuilder::Build(engine, *content, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
     SetUpNavigation(engine, content->navigation);

@@ -19,7 +19,15 @@ using uiparts::AddButton;
 using uiparts::AddPanel;
 using uiparts::AddPicture;
 
-// Binds a button to an operation of the round's orchestrator, safe after the scene is gone.
+// The theme's name on a dark band across the foot of its wheel card.
+void AddThemeName(engine::GameObject& slot, const engine::JsonField& data, const std::string& name) {
+    engine::ui::Image& band = uiparts::AddImage(slot, "NameBand", data.Get("band"));
+    band.raycastTarget = false;
+    engine::ui::Text& label = uiparts::AddText(band.gameObject(), "Name", data.Get("text"));
+    label.text = name;
+    label.bold = true;
+}
+
 void BuildViewRequiredThemeFrame(engine::GameObject& canvas, const engine::JsonField& data,
                                  const GameplayContent& content, GameplayHandler& handler) {
     engine::ui::Image& background = uiparts::AddImage(canvas, "ViewRequiredThemeBG", data);
@@ -125,6 +133,7 @@ void GameplayUiBuilder::BuildWheel(engine::Engine& engine, const GameplayContent
         slot.gameObject().GetComponent<engine::ui::RectTransform>()->anchorMax = {0.5f, 0.5f};
         handler.themeScrollDisplayedImages.emplace_back(&slot);
         handler.scrollThemeSprites.push_back(content.wheel[index].picture);
+        AddThemeName(slot.gameObject(), data.Get("slotName"), ToString(content.wheel[index].theme));
         engine::ui::Image& highlight = AddPicture(slot.gameObject(), "Highlight", data.Get("highlight"));
         highlight.gameObject().GetComponent<engine::ui::RectTransform>()->anchorMin = {0.5f, 0.5f};
         highlight.gameObject().GetComponent<engine::ui::RectTransform>()->anchorMax = {0.5f, 0.5f};

@@ -89,6 +89,25 @@ TEST_F(AudioSourceTest, APausedListenerOrAPausedSourceHoldsThePosition) {
     EXPECT_NEAR(source.time(), 0.5f, tolerance);
 }
 
+TEST_F(AudioSourceTest, TheListenerPauseLastsUntilItsLastHolderLetsGo) {
+    auto& audio = engine.Module<engine::AudioSystem>();
+    source.Play();
+    audio.HoldPause("ad");
+    audio.HoldPause("focus");
+    audio.HoldPause("focus");
+    audio.ReleasePause("focus");
+    audio.ReleasePause("focus");
+    Frames(30);
+    EXPECT_TRUE(audio.IsPauseHeld());
+    EXPECT_FLOAT_EQ(source.time(), 0.0f);
+    audio.ReleasePause("nobody"); // not held: a warning, no change
+    EXPECT_TRUE(audio.listener.pause);
+    audio.ReleasePause("ad");
+    EXPECT_FALSE(audio.listener.pause);
+    Frames(30);
+    EXPECT_NEAR(source.time(), 0.5f, tolerance);
+}
+
 TEST_F(AudioSourceTest, ANonLoopingClipStopsAndRewindsAtItsEnd) {
     source.Play();
     Frames(61);

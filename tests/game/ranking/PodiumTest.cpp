@@ -127,6 +127,23 @@ TEST_F(PodiumRound, TheTutorialsOneRatingIsItsAverageAndAFreshFirstRoundFollows)
               (std::vector<std::string>{"Tutorial Start", "Level_1 EnterPodium", "Level_1 Start"}));
 }
 
+TEST_F(PodiumRound, TheOpponentBeingRatedFacesTheCameraWithItsNameHidden) {
+    PodiumSession session(dir.Path(), [](GameData& data) { data.isTutorial = false; });
+    session.StartPlay();
+    GameplayHandler& round = session.Round();
+    round.SetupPodium();
+    session.StepUntil([&] { return round.ratingToOpponentFG->activeSelf(); }, 1200);
+    session.Step(2 * kFramesPerSecond); // it walks the last bit and turns
+    const engine::GameObject& rated = *round.totalPlayersSpawnedForCompetition.at(0);
+    ASSERT_EQ(rated.GetComponent<engine::nav::NavAgent>()->Status(), engine::nav::AgentStatus::ReachedTarget);
+    const glm::vec3 towardsCamera = round.podiumCameraPosition->position() - rated.transform.position();
+    const glm::vec3 facing = rated.transform.rotation() * glm::vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)),
+                       glm::normalize(glm::vec2(towardsCamera.x, towardsCamera.z))),
+              0.99f);
+    EXPECT_FALSE(rated.GetComponent<AIDisplayedUIManager>()->nameAndFlagContainer->activeSelf());
+}
+
 struct OutfitCase {
     const char* name;
     bool matching; // every piece of the required theme, else of another theme

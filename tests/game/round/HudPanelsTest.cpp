@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -73,6 +74,23 @@ TEST(HudPanelsTest, TheRequiredThemeReadsAsItsEnumeratorNameBesideItsIcon) {
             EXPECT_EQ(hud.requiredDressThemeIcons[icon]->activeSelf(), icon == 2) << "icon " << icon;
         }
     }
+}
+
+TEST(HudPanelsTest, EveryWheelCardCarriesItsThemesNameOverItsOwnPicture) {
+    testsupport::TempDir dir;
+    RoundSession session(dir.Path());
+    GameplayHandler& round = session.Load();
+    ASSERT_EQ(round.themeScrollDisplayedImages.size(), round.dressThemeTypes.size());
+    std::set<std::string> pictures;
+    for (size_t slot = 0; slot < round.themeScrollDisplayedImages.size(); ++slot) {
+        const engine::ui::Image& card = *round.themeScrollDisplayedImages[slot];
+        const auto* name = card.gameObject().transform.Find("NameBand/Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->gameObject().GetComponent<engine::ui::Text>()->text,
+                  ToString(round.dressThemeTypes[slot]));
+        pictures.insert(card.sprite);
+    }
+    EXPECT_EQ(pictures.size(), round.themeScrollDisplayedImages.size());
 }
 
 TEST(HudPanelsTest, TheFirstFrameShowsABannerAndTheStarPopupOnlyInTheFirstNormalRound) {
