@@ -4,6 +4,7 @@
 #include "app/DataDir.h"
 #include "app/DeviceTool.h"
 #include "app/HeadlessRun.h"
+#include "app/OutsideServices.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
 #include "oa/BuildPaths.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
                    "Fixed steps, no input: write frame --frames N as a PNG and exit");
     cli.add_option("--frame-times", window.frameTimes, "Write each window frame's time in ms to this file");
 
+    std::string sdkConfig;
+    cli.add_option("--sdk-config", sdkConfig,
+                   "JSON file scripting the outside services (network, ad networks, ...); see README");
+
     const auto resolveDataDir = [&] {
         return dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir);
     };
@@ -72,6 +77,11 @@ int main(int argc, char** argv) {
     if (device.Chosen()) {
         return device.Run();
     }
+    auto config = app::ReadSdkConfig(sdkConfig);
+    if (!config) {
+        return 2;
+    }
+    run.sdkConfig = std::move(*config);
     run.dataDir = resolveDataDir();
     run.contentDir = contentDir;
     run.device = device.PlayedDevice();

@@ -1,0 +1,25 @@
+#include "app/OutsideServices.h"
+
+#include "engine/Engine.h"
+
+#include <iostream>
+
+namespace app {
+
+std::optional<sdk::StandInConfig> ReadSdkConfig(const std::string& file) {
+    if (file.empty()) {
+        return sdk::StandInConfig();
+    }
+    try {
+        return sdk::StandInConfig::Load(file);
+    } catch (const sdk::ConfigError& error) {
+        std::cerr << "outfit-arena: --sdk-config " << error.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+void StartOutsideServices(engine::Engine& engine, const sdk::StandInConfig& config, sdk::StandInMode mode) {
+    engine.Module<sdk::StandInHost>().Configure(config, mode);
+}
+
+} // namespace app
