@@ -7,6 +7,8 @@ namespace sdk {
 StandInHost::StandInHost(engine::Engine& engine)
     : engine::EngineModule(engine), seed(engine.Options().seed), dataDir(engine.Options().dataDir),
       traffic(dataDir / "sdk-traffic.jsonl") {
+    // A host made in the middle of a run starts its simulated clock at the engine's.
+    scheduler.RunDueUntil(engine.Clock().realtimeSinceStartup);
     engine.SetOutsideServicesWait(
         [this](double realtimeSinceStartup) { scheduler.RunDueUntil(realtimeSinceStartup); });
 }
