@@ -1,6 +1,7 @@
 #include "app/OutsideServices.h"
 
 #include "engine/Engine.h"
+#include "monetization/ads/AdConstants.h"
 
 #include <iostream>
 
@@ -19,6 +20,7 @@ std::optional<sdk::StandInConfig> ReadSdkConfig(const std::string& file) {
 }
 
 void StartOutsideServices(engine::Engine& engine, const sdk::StandInConfig& config, sdk::StandInMode mode) {
+    AdConstants::ApplyLogsSwitch();
     engine.Module<sdk::StandInHost>().Configure(config, mode);
 }
 

@@ -7,6 +7,7 @@
 #include "app/OutsideServices.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
+#include "engine/Log.h"
 #include "oa/BuildPaths.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,8 @@ int Fail(const std::string& message, int code) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The engine log stays off until a run has read the stored "UseLogs" flag.
+    engine::Log::SetEnabled(false);
     CLI::App cli("Outfit Arena: a 3D dress-up competition game", "outfit-arena");
     cli.set_help_all_flag("--help-all");
     // Run-wide options such as --data-dir may also follow a tool subcommand.

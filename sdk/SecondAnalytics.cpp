@@ -46,7 +46,7 @@ void SecondAnalytics::ReportEvent(std::string_view name, std::string_view jsonPa
     out << text << '\n';
     out.flush();
     if (!out) {
-        engine::Log::Warning("analytics: could not append to " + eventLog.string());
+        engine::Log::UserWarning("analytics: could not append to " + eventLog.string());
     }
 }
 

@@ -62,7 +62,8 @@ void TrafficLog::Write(double t, std::string_view sdk, TrafficKind kind, std::st
     }
     if (written != static_cast<ssize_t>(line.size()) && !failureReported) {
         failureReported = true;
-        engine::Log::Warning("stand-ins: cannot append to " + file.string() + ": " + std::strerror(errno));
+        engine::Log::UserWarning("stand-ins: cannot append to " + file.string() + ": " +
+                                 std::strerror(errno));
     }
 }
 

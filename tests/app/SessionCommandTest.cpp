@@ -110,7 +110,7 @@ TEST_F(SessionCommandTest, TheMenuFlagLeavesThroughTheHomeButton) {
         RunApp(binary, "--headless --rounds 1 --menu --seed 2 --data-dir '" + dir.Path().string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("session: pressed the home button"), std::string::npos);
-    EXPECT_NE(run.output.find("Active scene: \"MainMenu\""), std::string::npos);
+    EXPECT_NE(run.output.find("session: back in the main menu"), std::string::npos);
     EXPECT_EQ(StoredRecord().at("levelCompleted"), 1) << "the round after the last one is left unplayed";
 }
 
