@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "monetization/ads/AdConstants.h"
+#include "sdk/Connectivity.h"
 
 #include <iostream>
 
@@ -22,6 +23,8 @@ std::optional<sdk::StandInConfig> ReadSdkConfig(const std::string& file) {
 void StartOutsideServices(engine::Engine& engine, const sdk::StandInConfig& config, sdk::StandInMode mode) {
     AdConstants::ApplyLogsSwitch();
     engine.Module<sdk::StandInHost>().Configure(config, mode);
+    // The device's network runs its script from the start, whether or not anything asks yet.
+    (void)engine.Module<sdk::Connectivity>();
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "support/AppProcess.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,13 @@
 namespace {
 
 using testsupport::RunApp;
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> lines;
@@ -103,6 +111,29 @@ TEST_F(SessionCommandTest, TheSameSeedPlaysTheSameSession) {
     const auto second = Session("--rounds 1 --seed 5", other);
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.output, second.output);
+}
+
+// The stand-ins' thread raises the scripted network changes while the bot plays; what every
+// service received, and when, comes out the same byte for byte.
+TEST_F(SessionCommandTest, TheSameSeedWritesTheSameAnalyticsAndTrafficWithTheStandInThreadBusy) {
+    testsupport::TempDir other;
+    const auto world = dir.Path() / "world.json";
+    std::ofstream(world) << R"({"network":{"changes":[{"at":1.5,"online":false},{"at":4,"online":true},
+                                                      {"at":4,"online":false},{"at":9.25,"online":true}]}})";
+    const std::string flags = "--rounds 1 --seed 8 --sdk-config '" + world.string() + "'";
+    ASSERT_EQ(Session(flags, dir).exitCode, 0);
+    ASSERT_EQ(Session(flags, other).exitCode, 0);
+    for (const char* file : {"events.jsonl", "sdk-traffic.jsonl"}) {
+        SCOPED_TRACE(file);
+        const std::string text = FileText(dir.Path() / file);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text, FileText(other.Path() / file));
+    }
+    const std::string traffic = FileText(dir.Path() / "sdk-traffic.jsonl");
+    EXPECT_NE(traffic.find(R"({"t":9.25,"sdk":"android","event":"connectivityChanged","online":true})"),
+              std::string::npos);
+    EXPECT_NE(traffic.find(R"("sdk":"secondAnalytics","call":"reportEvent","name":"GameData")"),
+              std::string::npos);
 }
 
 TEST_F(SessionCommandTest, TheMenuFlagLeavesThroughTheHomeButton) {
