@@ -135,4 +135,9 @@ const ConfigKey* ConfigRule::FindKey(std::string_view name) const {
     return key == keys->end() ? nullptr : &*key;
 }
 
+const std::vector<ConfigKey>& ConfigRule::Keys() const {
+    static const std::vector<ConfigKey> none;
+    return keys ? *keys : none;
+}
+
 } // namespace sdk

@@ -47,6 +47,8 @@ public:
 
     // For object rules: the key of that name, or nullptr.
     [[nodiscard]] const ConfigKey* FindKey(std::string_view name) const;
+    // For object rules: every key, in declaration order; empty for other rules.
+    [[nodiscard]] const std::vector<ConfigKey>& Keys() const;
 
 private:
     using Checker = std::function<std::optional<std::string>(const Json&, const std::string&)>;

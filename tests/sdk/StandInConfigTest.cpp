@@ -1,9 +1,11 @@
 #include "sdk/StandInConfig.h"
 
+#include "oa/BuildPaths.h"
 #include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +81,31 @@ TEST(StandInConfigTest, AFileRefusalStartsWithTheFileName) {
         EXPECT_EQ(std::string(error.what()), file.string() + ": network.online: expected true or false");
     }
     EXPECT_THROW((void)StandInConfig::Load(dir.Path() / "missing.json"), ConfigError);
+}
+
+const std::filesystem::path checkout = std::filesystem::path(OA_CONTENT_DIR).parent_path();
+
+TEST(StandInConfigTest, TheDocumentedExampleIsAccepted) {
+    const auto config = StandInConfig::Load(checkout / "docs" / "sdk-config.example.json");
+    EXPECT_EQ(config.Value("network.changes").size(), 2u);
+}
+
+TEST(StandInConfigTest, TheReadmeTableHoldsEveryKey) {
+    std::ifstream in(checkout / "README.md");
+    std::ostringstream readme;
+    readme << in.rdbuf();
+    for (const sdk::ConfigKey& section : sdk::StandInSections()) {
+        std::vector<std::string> paths;
+        for (const sdk::ConfigKey& key : section.rule.Keys()) {
+            paths.push_back(section.name + "." + key.name);
+        }
+        if (paths.empty()) {
+            paths.push_back(section.name);
+        }
+        for (const std::string& path : paths) {
+            EXPECT_NE(readme.str().find("| `" + path + "` |"), std::string::npos) << path;
+        }
+    }
 }
 
 } // namespace
