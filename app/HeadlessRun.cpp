@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/OutsideServices.h"
 #include "device/DeviceProfile.h"
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
@@ -44,6 +45,7 @@ int RunSession(engine::Engine& engine, PlayerBot& bot, const RunOptions& options
 int RunHeadless(const RunOptions& options) {
     try {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
+        StartOutsideServices(engine, options.sdkConfig, sdk::StandInMode::Headless);
         engine.Module<device::DeviceProfile>().PlayAs(options.device);
         RegisterGameScenes(engine);
         // Read the saved record at launch, so a fresh install has it from the first frame on

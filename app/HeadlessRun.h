@@ -4,6 +4,7 @@
 // the last round's results are saved (3 when the frame limit comes first).
 
 #include "device/DeviceHardware.h"
+#include "sdk/StandInConfig.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,8 +20,9 @@ struct RunOptions {
     // A session of rounds: 0 keeps the plain run; N plays the tutorial (if due) and N normal
     // rounds, printing one JSON summary per finished round on stdout.
     int rounds = 0;
-    bool endThroughMenu = false; // the session ends through the home button and the main menu
-    bool botWatchAds = false;    // the bot takes rewarded offers
+    bool endThroughMenu = false;  // the session ends through the home button and the main menu
+    bool botWatchAds = false;     // the bot takes rewarded offers
+    sdk::StandInConfig sdkConfig; // the outside world the stand-in SDKs play (--sdk-config)
 };
 
 // Returns the process exit code.

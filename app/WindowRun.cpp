@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include "app/OutsideServices.h"
 #include "audio/SoundTable.h"
 #include "device/DeviceProfile.h"
 #include "engine/Engine.h"
@@ -112,6 +113,7 @@ int RunWindow(const WindowRunOptions& options) {
     }
     try {
         engine::Engine engine({options.run.dataDir, options.run.seed, options.run.contentDir});
+        StartOutsideServices(engine, options.run.sdkConfig, sdk::StandInMode::Window);
         engine.Module<device::DeviceProfile>().PlayAs(options.run.device);
         frontend::GameWindowOptions windowOptions;
         const bool scripted = !options.screenshot.empty();

@@ -7,8 +7,10 @@
 #include "app/DeviceTool.h"
 #include "app/HeadlessRun.h"
 #include "app/HelpGroups.h"
+#include "app/OutsideServices.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
+#include "engine/Log.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -23,6 +25,8 @@ int Fail(const std::string& message, int code) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The engine log stays off until a run has read the stored "UseLogs" flag.
+    engine::Log::SetEnabled(false);
     CLI::App cli("Outfit Arena: a 3D dress-up competition game", "outfit-arena");
     cli.set_help_all_flag("--help-all");
     // Run-wide options such as --data-dir may also follow a tool subcommand.
@@ -51,6 +55,10 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", window.screenshot,
                    "Fixed steps, no input: write frame --frames N as a PNG and exit");
     cli.add_option("--frame-times", window.frameTimes, "Write each window frame's time in ms to this file");
+
+    std::string sdkConfig;
+    cli.add_option("--sdk-config", sdkConfig,
+                   "JSON file scripting the outside services (network, ad networks, ...); see README");
 
     const auto resolveDataDir = [&] {
         return dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir);
@@ -95,6 +103,11 @@ int main(int argc, char** argv) {
     if (balance.Chosen()) {
         return balance.Run(executable, contentDir);
     }
+    auto config = app::ReadSdkConfig(sdkConfig);
+    if (!config) {
+        return 2;
+    }
+    run.sdkConfig = std::move(*config);
     run.dataDir = resolveDataDir();
     run.contentDir = contentDir;
     run.device = device.PlayedDevice();

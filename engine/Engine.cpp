@@ -46,6 +46,11 @@ Engine::~Engine() {
     FlushDestroyed();
     prefs->Save();
     routines.reset();
+    // In creation order: a module that others build on is created first (the outside-service
+    // host, whose thread calls into the stand-ins), so it stops before those it calls go.
+    for (auto& module : modules) {
+        module.reset();
+    }
     modules.clear();
     if (currentEngine == this) {
         currentEngine = nullptr;

@@ -16,9 +16,17 @@ Log::State& Log::Shared() {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    Emit(level, message, false);
+}
+
+void Log::WriteAlways(LogLevel level, std::string_view message) {
+    Emit(level, message, true);
+}
+
+void Log::Emit(LogLevel level, std::string_view message, bool always) {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
-    if (!state.enabled) {
+    if (!state.enabled && !always) {
         return;
     }
     if (state.sink) {

@@ -1,6 +1,13 @@
 #pragma once
-// The engine log: one process-wide channel with an on/off switch and a replaceable sink.
+// The engine log and the two channels beside it, all process-wide and safe from any thread.
 // Messages go to standard error by default; tests install a sink to read them.
+//
+//   Info / Warning / Error            the engine log: diagnostics, phase changes. Written only
+//                                     while the switch is on (the game sets it from the stored
+//                                     "UseLogs" flag at start-up).
+//   UserInfo / UserWarning / UserError what a user must see whatever the switch says: damaged
+//                                     files set aside, saves that fail, content errors.
+//   Report                            the headless bot's report lines, always written.
 
 #include <functional>
 #include <mutex>
@@ -20,6 +27,11 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
+    static void UserInfo(std::string_view message) { WriteAlways(LogLevel::Info, message); }
+    static void UserWarning(std::string_view message) { WriteAlways(LogLevel::Warning, message); }
+    static void UserError(std::string_view message) { WriteAlways(LogLevel::Error, message); }
+    static void Report(std::string_view message) { WriteAlways(LogLevel::Info, message); }
+
     // The switch the game turns on only when the stored logs flag is set.
     static void SetEnabled(bool enabled);
     [[nodiscard]] static bool IsEnabled();
@@ -31,6 +43,9 @@ public:
     static Sink SetSink(Sink sink);
 
 private:
+    static void WriteAlways(LogLevel level, std::string_view message);
+    static void Emit(LogLevel level, std::string_view message, bool always);
+
     struct State;
     static State& Shared();
 };

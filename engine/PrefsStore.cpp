@@ -353,8 +353,8 @@ void PrefsStore::Load() {
         return;
     }
     if (read.status == FileRead::Status::Failed) {
-        Log::Error("Cannot read preferences file " + Quoted(filePath) + ": " + read.error +
-                   "; starting empty");
+        Log::UserError("Cannot read preferences file " + Quoted(filePath) + ": " + read.error +
+                       "; starting empty");
         return;
     }
     Entries loaded;
@@ -370,9 +370,9 @@ void PrefsStore::SetAsideDamagedFile(const std::string& reason) {
         "Preferences file " + Quoted(filePath) + " is damaged (" + reason + "); starting empty";
     std::string error;
     if (const auto kept = MoveAside(filePath, error)) {
-        Log::Warning(what + ", kept it as " + Quoted(*kept));
+        Log::UserWarning(what + ", kept it as " + Quoted(*kept));
     } else {
-        Log::Error(what + ", could not keep it aside: " + error);
+        Log::UserError(what + ", could not keep it aside: " + error);
     }
 }
 
@@ -471,14 +471,14 @@ void PrefsStore::Save() {
     }
     if (auto error = ReplaceFileAtomically(filePath, Serialize(entries))) {
         if (*error != lastWriteError) {
-            Log::Error("Cannot save preferences to " + Quoted(filePath) + ": " + *error +
-                       "; the changes are kept in memory and saved again later");
+            Log::UserError("Cannot save preferences to " + Quoted(filePath) + ": " + *error +
+                           "; the changes are kept in memory and saved again later");
             lastWriteError = std::move(*error);
         }
         return;
     }
     if (!lastWriteError.empty()) {
-        Log::Info("Preferences saved to " + Quoted(filePath) + " again");
+        Log::UserInfo("Preferences saved to " + Quoted(filePath) + " again");
         lastWriteError.clear();
     }
     dirty = false;

@@ -32,7 +32,7 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Error("scene '" + name + "' is not known; known scenes are registered at start-up");
+        Log::UserError("scene '" + name + "' is not known; known scenes are registered at start-up");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>(name);

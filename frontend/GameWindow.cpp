@@ -51,7 +51,7 @@ void GameWindow::PrepareSound() {
             clips.Prepare(record.Clips);
         }
     } catch (const engine::ContentError& error) {
-        engine::Log::Warning(std::string("sound table: ") + error.what());
+        engine::Log::UserWarning(std::string("sound table: ") + error.what());
     }
     const auto took =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

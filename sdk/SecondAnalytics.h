@@ -1,38 +1,61 @@
 #pragma once
 // Stand-in for the second analytics SDK, the service that receives the game's progression and
-// monetization events.
+// monetization events, ad-revenue records and error reports.
 //
 // Contract
-//   Implemented:
+//   Implemented (each call also writes a "secondAnalytics" traffic line with every field):
 //     ReportEvent(name, jsonParams)  appends one JSON object per event and line to
 //                                    <data dir>/events.jsonl:
 //                                      {"name":"GameData","params":"{\"Progression\":...}"}
 //                                    `params` is the parameter text exactly as sent (the SDK does
 //                                    not parse it). Each line is written and flushed before the
 //                                    call returns, so a crash loses no reported event.
-//   Not implemented (added with the parts that use them):
-//     ad-revenue records, error reports.
+//                                    Traffic: "reportEvent" {name, params}.
+//     ReportAdRevenue(record)        traffic "reportAdRevenue" {amount, currency, adType,
+//                                    adNetwork, adUnit[, placement]}; the placement only when set.
+//     ReportError(message, error)    traffic "reportError" {message, error}.
+//   Not implemented: batching and upload (nothing leaves the machine).
 //
-// The real SDK is called from the main thread only; the lock here merely keeps lines whole if a
-// second thread ever reports.
+// The real SDK is called from the main thread; the lock keeps lines whole if another thread
+// ever reports.
 
 #include "engine/EngineModule.h"
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace sdk {
+
+class StandInHost;
+
+enum class SecondAnalyticsAdType { Banner, MediumRectangle, Interstitial, Rewarded, Native, Other };
+
+[[nodiscard]] std::string_view SecondAnalyticsAdTypeName(SecondAnalyticsAdType type);
+
+struct SecondAnalyticsAdRevenue {
+    double amount = 0.0;
+    std::string currency;
+    SecondAnalyticsAdType adType = SecondAnalyticsAdType::Other;
+    std::string adNetwork;
+    std::string adUnit;
+    std::optional<std::string> placement;
+};
 
 class SecondAnalytics : public engine::EngineModule {
 public:
     explicit SecondAnalytics(engine::Engine& engine);
 
     void ReportEvent(std::string_view name, std::string_view jsonParams);
+    void ReportAdRevenue(const SecondAnalyticsAdRevenue& record);
+    void ReportError(std::string_view message, std::string_view error);
 
     [[nodiscard]] const std::filesystem::path& EventLogFile() const { return eventLog; }
 
 private:
+    StandInHost& host;
     std::filesystem::path eventLog;
     std::mutex mutex;
 };

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiQuery.h"
 
@@ -87,6 +88,7 @@ void InputRouter::CancelAll() {
 void InputRouter::PointerDown(int finger, glm::vec2 point) {
     auto& input = engine.Module<engine::input::Input>();
     input.QueuePress(finger, point);
+    engine.Module<engine::ui::ImmediateGui>().Press(point);
     Press press;
     press.button = engine::ui::UiQuery::ButtonAt(engine, point);
     press.scroll = engine::ui::UiQuery::ScrollSnapAt(engine, point);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/RenderSettings.h"
 #include "frontend/scene/SceneCollector.h"
+#include "frontend/ui/OverlayCollector.h"
 #include "frontend/ui/UiCollector.h"
 
 #include <cstring>
@@ -17,7 +18,8 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
     const float aspect =
         viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
     const SceneFrame frame = SceneCollector::Collect(engine, aspect, seconds);
-    const UiFrame overlay = UiCollector::Collect(engine);
+    UiFrame overlay = UiCollector::Collect(engine);
+    overlay.screenLayers.push_back(OverlayCollector::Collect(engine, viewport));
     scene.Draw(frame, detail, viewport);
     if (frame.view.hasCamera) {
         ui.DrawWorld(overlay.worldLayers, frame.view.projection * frame.view.view, frame.view.cameraPosition);

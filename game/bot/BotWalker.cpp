@@ -107,8 +107,8 @@ void BotWalker::BeginWalk(engine::Transform& player, engine::Transform& target) 
     walkStartTime = GetEngine().Clock().time;
     walked = 0.0f;
     steering.WalkTo(GetEngine(), walkStart, target.position());
-    engine::Log::Info("bot: walking the player from " + Point(walkStart) + " to " + destinationName + " " +
-                      Point(target.position()) + " by the joystick, " + Legs(steering.Route().size()));
+    engine::Log::Report("bot: walking the player from " + Point(walkStart) + " to " + destinationName + " " +
+                        Point(target.position()) + " by the joystick, " + Legs(steering.Route().size()));
 }
 
 void BotWalker::Track(const engine::GameObject& player) {
@@ -123,7 +123,8 @@ void BotWalker::Track(const engine::GameObject& player) {
 void BotWalker::ReportEnd(const engine::Transform& player) {
     ++walksEnded;
     const float seconds = static_cast<float>(GetEngine().Clock().time - walkStartTime);
-    engine::Log::Info("bot: " + std::string(StatusName(steering.Status())) + " at " + destinationName + " " +
-                      Point(player.position()) + " after " + Number(seconds, 1) + " s, " + Number(walked, 1) +
-                      " units walked, deepest into a wall " + Number(deepestIntoWall, 3));
+    engine::Log::Report("bot: " + std::string(StatusName(steering.Status())) + " at " + destinationName +
+                        " " + Point(player.position()) + " after " + Number(seconds, 1) + " s, " +
+                        Number(walked, 1) + " units walked, deepest into a wall " +
+                        Number(deepestIntoWall, 3));
 }

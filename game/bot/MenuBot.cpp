@@ -128,9 +128,9 @@ void MenuBot::Update() {
     menuReported = menu;
     ++visits;
     if (const auto shown = ShownProgress()) {
-        engine::Log::Info("bot: main menu shows " + std::to_string(shown->steps) + " steps and " +
-                          std::to_string(shown->followers) + " followers");
+        engine::Log::Report("bot: main menu shows " + std::to_string(shown->steps) + " steps and " +
+                            std::to_string(shown->followers) + " followers");
     } else {
-        engine::Log::Warning("bot: main menu shows no readable steps and followers");
+        engine::Log::Report("bot: main menu shows no readable steps and followers");
     }
 }

@@ -43,16 +43,16 @@ bool OfferDecliner::Answer(const engine::Handle<engine::GameObject>& panel, cons
     if (offerSeen != panel) {
         offerSeen = panel;
         offerSeenAt = now;
-        engine::Log::Info(std::string("bot: ") + offer + " is up at " +
-                          engine::Log::Seconds(engine::Time::time()) + " of game time");
+        engine::Log::Report(std::string("bot: ") + offer + " is up at " +
+                            engine::Log::Seconds(engine::Time::time()) + " of game time");
     }
     engine::ui::Button* decline = DeclineButton(*shown);
     if (now - offerSeenAt < readSeconds || !decline || !decline->IsInteractable()) {
         return true;
     }
     // Reported first: the press may end the round at once.
-    engine::Log::Info(std::string("bot: declining ") + offer + " after " +
-                      engine::Log::Seconds(now - offerSeenAt) + " of real time");
+    engine::Log::Report(std::string("bot: declining ") + offer + " after " +
+                        engine::Log::Seconds(now - offerSeenAt) + " of real time");
     engine::ui::QueueClick(GetEngine(), *decline);
     ++offersDeclined;
     offerSeen = nullptr;

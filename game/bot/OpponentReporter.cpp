@@ -79,19 +79,19 @@ void OpponentReporter::Watch(Opponent& opponent, float deltaSeconds) {
 }
 
 void OpponentReporter::ReportPiece(const Opponent& opponent, const EquippedItems& piece) const {
-    engine::Log::Info("bot: " + opponent.name + " put on " +
-                      ToString(static_cast<DressThemeType>(piece.indexOfDressThemeType)) + " " +
-                      DressTypeName(piece.equippedDressType) + " at " +
-                      engine::Log::Seconds(engine::Time::time() - playStartedAt, 1) + " of play");
+    engine::Log::Report("bot: " + opponent.name + " put on " +
+                        ToString(static_cast<DressThemeType>(piece.indexOfDressThemeType)) + " " +
+                        DressTypeName(piece.equippedDressType) + " at " +
+                        engine::Log::Seconds(engine::Time::time() - playStartedAt, 1) + " of play");
 }
 
 void OpponentReporter::ReportEnd() const {
     const double played = engine::Time::time() - playStartedAt;
     for (const Opponent& opponent : opponents) {
-        engine::Log::Info("bot: " + opponent.name + ": " + std::to_string(opponent.pieces) + " pieces in " +
-                          engine::Log::Seconds(played, 1) + " of play, " +
-                          std::to_string(static_cast<int>(opponent.walked)) +
-                          " units walked, longest still without dressing " +
-                          engine::Log::Seconds(opponent.longestStill, 1));
+        engine::Log::Report("bot: " + opponent.name + ": " + std::to_string(opponent.pieces) + " pieces in " +
+                            engine::Log::Seconds(played, 1) + " of play, " +
+                            std::to_string(static_cast<int>(opponent.walked)) +
+                            " units walked, longest still without dressing " +
+                            engine::Log::Seconds(opponent.longestStill, 1));
     }
 }

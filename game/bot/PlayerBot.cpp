@@ -65,7 +65,8 @@ void PlayerBot::Update() {
     }
     if (!playReported && round->Phase() == RoundPhase::Play) {
         playReported = true;
-        engine::Log::Info("bot: play started at " + std::to_string(engine::Time::time()) + " s of game time");
+        engine::Log::Report("bot: play started at " + std::to_string(engine::Time::time()) +
+                            " s of game time");
         finished = finished || options.stopWhenPlayStarts;
     }
 }
@@ -80,10 +81,10 @@ void PlayerBot::BeginRound(GameplayHandler& round) {
 
 void PlayerBot::ReportRound(const GameplayHandler& round) const {
     const engine::GameObject* arena = round.currentEnvironment.Get();
-    engine::Log::Info(std::string("bot: ") + (round.IsTutorialRound() ? "tutorial round" : "normal round") +
-                      " in " + (arena ? arena->name : "no arena") + ", theme " +
-                      ToString(round.requiredDressThemeType) + " (wheel index " +
-                      std::to_string(round.selectedThemeIndex) + ")");
+    engine::Log::Report(std::string("bot: ") + (round.IsTutorialRound() ? "tutorial round" : "normal round") +
+                        " in " + (arena ? arena->name : "no arena") + ", theme " +
+                        ToString(round.requiredDressThemeType) + " (wheel index " +
+                        std::to_string(round.selectedThemeIndex) + ")");
     for (size_t k = 0; k < round.totalPlayersSpawned.size(); ++k) {
         const engine::GameObject* character = round.totalPlayersSpawned[k].Get();
         if (!character) {
@@ -96,8 +97,8 @@ void PlayerBot::ReportRound(const GameplayHandler& round) const {
         if (!isPlayer && k < round.nameAndFlagArray.size()) {
             name = " \"" + round.nameAndFlagArray[k].name + "\"";
         }
-        engine::Log::Info("bot:   " + who + name + " stands on " + NearestSpawn(round, position) + " " +
-                          Position(position));
+        engine::Log::Report("bot:   " + who + name + " stands on " + NearestSpawn(round, position) + " " +
+                            Position(position));
     }
 }
 
@@ -106,7 +107,7 @@ void PlayerBot::PressStart(GameplayHandler& round) {
     auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
     if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         startPressed = true;
-        engine::Log::Info("bot: pressed the start button");
+        engine::Log::Report("bot: pressed the start button");
     }
 }
 
@@ -127,7 +128,7 @@ void PlayerBot::ClosePopups() {
         auto* close = popup->GetComponentInChildren<engine::ui::Button>();
         if (now - popupSeenAt >= options.popupReadSeconds && close &&
             engine::ui::QueueClick(GetEngine(), *close)) {
-            engine::Log::Info("bot: closed the tutorial popup " + popup->name);
+            engine::Log::Report("bot: closed the tutorial popup " + popup->name);
             popupSeenAt = -1.0;
         }
         return;

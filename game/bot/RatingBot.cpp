@@ -67,8 +67,8 @@ void RatingBot::RateOpponent(GameplayHandler& round) {
     engine::ui::Button* button = ButtonAt(round.ratingToOpponentFG, "StarButton_" + std::to_string(index));
     if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         ++ratingsGiven;
-        engine::Log::Info("bot: gave opponent " + std::to_string(seenOpponent) + " " +
-                          std::to_string(index + 1) + (index == 0 ? " star" : " stars"));
+        engine::Log::Report("bot: gave opponent " + std::to_string(seenOpponent) + " " +
+                            std::to_string(index + 1) + (index == 0 ? " star" : " stars"));
     }
 }
 
@@ -81,6 +81,6 @@ void RatingBot::AskForMoreSteps() {
     auto* button = hud->moreStepsButton->GetComponent<engine::ui::Button>();
     if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         moreStepsPressed = true;
-        engine::Log::Info("bot: asked for three more steps");
+        engine::Log::Report("bot: asked for three more steps");
     }
 }

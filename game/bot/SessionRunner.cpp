@@ -61,7 +61,7 @@ void SessionRunner::Report(const GameplayHandler& round) {
     if (summaries) {
         *summaries << summary.ToJson() << std::endl;
     }
-    engine::Log::Info("session: round " + std::to_string(summary.round) + " saved");
+    engine::Log::Report("session: round " + std::to_string(summary.round) + " saved");
     if (summary.tutorial || ++normalRoundsPlayed < options.rounds) {
         return;
     }
@@ -73,7 +73,7 @@ void SessionRunner::Report(const GameplayHandler& round) {
 // where the session ends.
 void SessionRunner::LeaveThroughMenu(GameplayHandler* round) {
     if (GetEngine().Scenes().GetActiveScene().name() == MainMenuSceneBuilder::sceneName) {
-        engine::Log::Info("session: back in the main menu");
+        engine::Log::Report("session: back in the main menu");
         finished = true;
         return;
     }
@@ -86,6 +86,6 @@ void SessionRunner::LeaveThroughMenu(GameplayHandler* round) {
     auto* button = home ? home->gameObject().GetComponent<engine::ui::Button>() : nullptr;
     if (button && engine::ui::QueueClick(GetEngine(), *button)) {
         homePressed = true;
-        engine::Log::Info("session: pressed the home button");
+        engine::Log::Report("session: pressed the home button");
     }
 }

@@ -76,7 +76,7 @@ public:
         const std::string text = prefs.GetString(key);
         const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
         if (!document.is_object()) {
-            engine::Log::Warning(key + " ------ Damaged, defaults used: " + detail::OneLine(text));
+            engine::Log::UserWarning(key + " ------ Damaged, defaults used: " + detail::OneLine(text));
             CreateDefaults();
             return;
         }
@@ -84,8 +84,8 @@ public:
         m_Data = std::make_unique<T>(T::FromJson(document, repairs));
         engine::Log::Info(key + " ------ Loaded \n\n " + prefs.GetString(key));
         if (!repairs.empty()) {
-            engine::Log::Warning(key + " ------ Damaged values replaced by defaults (" +
-                                 detail::JoinNotes(repairs) + "): " + detail::OneLine(text));
+            engine::Log::UserWarning(key + " ------ Damaged values replaced by defaults (" +
+                                     detail::JoinNotes(repairs) + "): " + detail::OneLine(text));
             Save();
         }
     }

@@ -41,9 +41,9 @@ void LoadingHandler::ChangeScene(const std::string& sceneName, int duration) {
     if (GameManager::instance) {
         GameManager::instance->Optimize_Game();
     } else {
-        engine::Log::Error("scene change to '" + sceneName +
-                           "' without a GameManager: unused resources stay loaded; the first scene "
-                           "must hold a GameManager");
+        engine::Log::UserError("scene change to '" + sceneName +
+                               "' without a GameManager: unused resources stay loaded; the first scene "
+                               "must hold a GameManager");
     }
     StartCoroutine(LoadBehindBar(sceneName, duration));
 }

@@ -69,7 +69,8 @@ TEST_F(CommandLineTest, DamagedSavesEndInTheDefaultRecordWithTheDamageKept) {
     };
     const Case cases[] = {
         {"truncated file", R"({"version":1,"entries":{"GameData_PrefsKey":{"string":"{\"isTut)"},
-        {"damaged record", R"({"version":1,"entries":{"GameData_PrefsKey":{"string":"{\"isTutorial\":tr"}}})"},
+        {"damaged record",
+         R"({"version":1,"entries":{"GameData_PrefsKey":{"string":"{\"isTutorial\":tr"}}})"},
         {"record of another type", R"({"version":1,"entries":{"GameData_PrefsKey":{"int":7}}})"},
     };
     for (const Case& c : cases) {
@@ -101,13 +102,37 @@ TEST_F(CommandLineTest, PrefsToolSetsGetsListsAndDeletes) {
 }
 
 TEST_F(CommandLineTest, BadInputGetsOneLineAndANonZeroExit) {
-    for (const char* arguments : {"--bogus", "--seed nope --headless", "--frames -4 --headless", "prefs set X",
-                                  "prefs set X --int 1 --string y", "prefs get", "prefs get Missing"}) {
+    for (const char* arguments :
+         {"--bogus", "--seed nope --headless", "--frames -4 --headless", "prefs set X",
+          "prefs set X --int 1 --string y", "prefs get", "prefs get Missing"}) {
         SCOPED_TRACE(arguments);
         const auto run = RunApp(binary, std::string(arguments) + DataDir());
         EXPECT_NE(run.exitCode, 0);
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
+}
+
+TEST_F(CommandLineTest, ABadSdkConfigIsRefusedWithOneLineNamingTheKeyAndExitTwo) {
+    const auto file = dir.Path() / "world.json";
+    std::ofstream(file) << R"({"network":{"online":true,"changes":[{"at":"soon"}]}})";
+    for (const char* mode : {"--headless", "--frames 1"}) {
+        SCOPED_TRACE(mode);
+        const auto run =
+            RunApp(binary, std::string(mode) + " --sdk-config '" + file.string() + "'" + DataDir());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find("network.changes[0].at"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(CommandLineTest, TheEngineLogPrintsOnlyWhenTheStoredLogsFlagIsOne) {
+    const std::string recordLine = "GameData_PrefsKey ------ Loaded";
+    const auto quiet = RunApp(binary, "--headless --frames 1" + DataDir());
+    ASSERT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.output, "");
+    ASSERT_EQ(RunApp(binary, "prefs set UseLogs --int 1" + DataDir()).exitCode, 0);
+    const auto logged = RunApp(binary, "--headless --frames 1" + DataDir());
+    EXPECT_NE(logged.output.find(recordLine), std::string::npos) << logged.output;
 }
 
 } // namespace

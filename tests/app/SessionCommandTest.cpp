@@ -5,6 +5,7 @@
 #include "support/AppProcess.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,13 @@
 namespace {
 
 using testsupport::RunApp;
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> lines;
@@ -105,12 +113,35 @@ TEST_F(SessionCommandTest, TheSameSeedPlaysTheSameSession) {
     EXPECT_EQ(first.output, second.output);
 }
 
+// The stand-ins' thread raises the scripted network changes while the bot plays; what every
+// service received, and when, comes out the same byte for byte.
+TEST_F(SessionCommandTest, TheSameSeedWritesTheSameAnalyticsAndTrafficWithTheStandInThreadBusy) {
+    testsupport::TempDir other;
+    const auto world = dir.Path() / "world.json";
+    std::ofstream(world) << R"({"network":{"changes":[{"at":1.5,"online":false},{"at":4,"online":true},
+                                                      {"at":4,"online":false},{"at":9.25,"online":true}]}})";
+    const std::string flags = "--rounds 1 --seed 8 --sdk-config '" + world.string() + "'";
+    ASSERT_EQ(Session(flags, dir).exitCode, 0);
+    ASSERT_EQ(Session(flags, other).exitCode, 0);
+    for (const char* file : {"events.jsonl", "sdk-traffic.jsonl"}) {
+        SCOPED_TRACE(file);
+        const std::string text = FileText(dir.Path() / file);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text, FileText(other.Path() / file));
+    }
+    const std::string traffic = FileText(dir.Path() / "sdk-traffic.jsonl");
+    EXPECT_NE(traffic.find(R"({"t":9.25,"sdk":"android","event":"connectivityChanged","online":true})"),
+              std::string::npos);
+    EXPECT_NE(traffic.find(R"("sdk":"secondAnalytics","call":"reportEvent","name":"GameData")"),
+              std::string::npos);
+}
+
 TEST_F(SessionCommandTest, TheMenuFlagLeavesThroughTheHomeButton) {
     const auto run =
         RunApp(binary, "--headless --rounds 1 --menu --seed 2 --data-dir '" + dir.Path().string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("session: pressed the home button"), std::string::npos);
-    EXPECT_NE(run.output.find("Active scene: \"MainMenu\""), std::string::npos);
+    EXPECT_NE(run.output.find("session: back in the main menu"), std::string::npos);
     EXPECT_EQ(StoredRecord().at("levelCompleted"), 1) << "the round after the last one is left unplayed";
 }
 

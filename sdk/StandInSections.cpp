@@ -1,0 +1,19 @@
+#include "sdk/AppServicesApp.h"
+#include "sdk/BVMonetization.h"
+#include "sdk/Connectivity.h"
+#include "sdk/StandInConfig.h"
+#include "sdk/SystemLanguage.h"
+
+namespace sdk {
+
+// A stand-in with configurable behaviour adds its section here, once.
+std::vector<ConfigKey> StandInSections() {
+    return {
+        Connectivity::ConfigSection(),
+        AppServicesApp::ConfigSection(),
+        BVMonetization::ConfigSection(),
+        SystemLanguage::ConfigSection(),
+    };
+}
+
+} // namespace sdk
