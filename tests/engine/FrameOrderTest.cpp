@@ -4,6 +4,8 @@
 #include "engine/EngineModule.h"
 #include "engine/Routine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +39,9 @@ public:
 
 protected:
     void Start() override { Record(name + ":Start"); }
-    void FixedUpdate() override {
-        if (!fixedSeen) {
-            fixedSeen = true;
+    void FixedUpdate() override { // once per frame, however many physics steps it takes
+        if (fixedFrame != GetEngine().Clock().frameCount) {
+            fixedFrame = GetEngine().Clock().frameCount;
             Record(name + ":FixedUpdate");
         }
     }
@@ -49,8 +51,26 @@ protected:
 
 private:
     std::string name;
-    bool fixedSeen = false;
+    std::uint64_t fixedFrame = 0;
 };
+
+// A trigger station that reports who walks in and out.
+class Station : public Component {
+protected:
+    void OnTriggerEnter(engine::Collider& other) override {
+        Record(gameObject().name + ":Enter(" + other.gameObject().name + ")");
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        Record(gameObject().name + ":Exit(" + other.gameObject().name + ")");
+    }
+};
+
+void AddStation(Engine& engine, const char* name, glm::vec3 position) {
+    engine::GameObject& station = engine.CreateGameObject(name);
+    station.transform.SetPosition(position);
+    station.AddComponent<engine::BoxCollider>().isTrigger = true;
+    station.AddComponent<Station>();
+}
 
 engine::Routine WaitAFrame() {
     co_await engine::NextFrame();
@@ -83,10 +103,14 @@ TEST_F(FrameOrderTest, EveryPassRunsAtItsPlaceInTheFrame) {
         Record(std::string("frame finished, prefs ") + (engine.Prefs().IsDirty() ? "unsaved" : "saved"));
     });
 
+    AddStation(engine, "left", {0, 0, 0});
+    AddStation(engine, "right", {20, 0, 0});
+    engine::GameObject& walker = engine.CreateGameObject("walker");
+    walker.AddComponent<engine::CharacterController>().center = {0, 1, 0};
     Probe& probe = engine.CreateGameObject("a").AddComponent<Probe>("a");
     engine::GameObject& doomed = engine.CreateGameObject("b");
     doomed.AddComponent<Probe>("b");
-    engine.Step(1.0f / 60.0f); // both have started
+    engine.Step(1.0f / 30.0f); // both have started; the walker stands in the left station
     log.clear();
 
     probe.StartCoroutine(WaitAFrame());
@@ -97,6 +121,7 @@ TEST_F(FrameOrderTest, EveryPassRunsAtItsPlaceInTheFrame) {
     engine.Destroy(doomed);
     engine.Prefs().SetInt("key", 1);
     engine.Scenes().LoadScene("Next");
+    walker.transform.SetPosition({20, 0, 0}); // from one station into the other
     EXPECT_EQ(log, Calls{}) << "queued input waits for the frame";
 
     engine.Step(1.0f / 30.0f);
@@ -105,6 +130,8 @@ TEST_F(FrameOrderTest, EveryPassRunsAtItsPlaceInTheFrame) {
                           "c:Start",
                           "a:FixedUpdate",
                           "c:FixedUpdate",
+                          "left:Exit(walker)",
+                          "right:Enter(walker)",
                           "a:Update",
                           "c:Update",
                           "module " + std::to_string(static_cast<int>(ModuleOrder::Tweens)),
