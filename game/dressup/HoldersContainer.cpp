@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/LiveCalls.h"
 #include "engine/Log.h"
+#include "engine/WiringCheck.h"
 #include "game/dressup/ItemHolder.h"
 #include "game/dressup/ItemPosition.h"
 #include "game/dressup/VIP_ItemsPopup.h"
@@ -50,6 +51,12 @@ void HoldersContainer::CreateStation(int index, const ItemPosition& position) {
     if (!station) {
         return;
     }
+    engine::WiringCheck("ItemHolder", "the station prefab")
+        .Field("fillBarImage", station->fillBarImage)
+        .Field("canvas", station->canvas)
+        .Field("stationaryImage", station->stationaryImage)
+        .Field("ticketImageGO", station->ticketImageGO)
+        .Field("videoImageGO", station->videoImageGO);
     station->dressType = dressType;
     if (isVIP) {
         MakeVip(*station, index);

@@ -105,12 +105,9 @@ void ItemHolder::Complete(DressUpManager* dressUpManager) {
     }
 }
 
-float ItemHolder::Fill() const {
-    const engine::ui::Image* bar = fillBarImage.Get();
-    return bar ? bar->fillAmount() : 0.0f;
-}
-
+// The progress is the station's own; the bar only shows it, so a station without a bar fills too.
 void ItemHolder::SetFill(float amount) {
+    fillProgress = amount;
     if (engine::ui::Image* bar = fillBarImage.Get()) {
         bar->SetFillAmount(amount);
     }

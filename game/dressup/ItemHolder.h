@@ -80,13 +80,15 @@ public:
 
     // Opens (canPlayerInteract, canvas shown) or closes the station.
     void SetOpen(bool open);
-    [[nodiscard]] float Fill() const;
+    [[nodiscard]] float Fill() const { return fillProgress; }
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    float fillProgress = 0.0f; // 0 to 1, mirrored to fillBarImage
+
     engine::Routine FillRoutine(engine::Handle<DressUpManager> dressUpManager);
     void Complete(DressUpManager* dressUpManager);
     void SetFill(float amount);

@@ -1,6 +1,7 @@
 #include "game/round/GameplaySceneBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/WiringCheck.h"
 #include "engine/navigation/ColliderObstacles.h"
 #include "engine/navigation/NavGraphModule.h"
 #include "engine/physics/Physics.h"
@@ -84,6 +85,67 @@ void SetUpNavigation(engine::Engine& engine, const NavigationData& data) {
         obstacles);
 }
 
+// The references the Gameplay scene's parts wire into the round and its HUD, checked once the
+// scene is built. (The red carpet's arrows and the required dress register themselves at their
+// first frame, so they are not wired yet here.)
+void CheckWiring(const GameplayHandler& handler, const UIManager& hud) {
+    engine::WiringCheck("GameplayHandler", "GameplaySceneBuilder")
+        .Field("playerObject", handler.playerObject)
+        .Field("playerCamera", handler.playerCamera)
+        .Field("playerDressUpManagerScript", handler.playerDressUpManagerScript)
+        .Field("thirdPersonCameraScript", handler.thirdPersonCameraScript)
+        .Fields("spawnPositions", handler.spawnPositions)
+        .Fields("environments", handler.environments)
+        .Field("tutorialEnvironment", handler.tutorialEnvironment)
+        .Field("enteranceParticleOne", handler.enteranceParticleOne)
+        .Field("enteranceParticleTwo", handler.enteranceParticleTwo)
+        .Field("timeManagerObject", handler.timeManagerObject)
+        .Field("enteranceTweenAnimation", handler.enteranceTweenAnimation)
+        .Field("themeScrollCanvasGO", handler.themeScrollCanvasGO)
+        .Field("themesStartImageGO", handler.themesStartImageGO)
+        .Field("scrollRect", handler.scrollRect)
+        .Fields("themeScrollDisplayedImages", handler.themeScrollDisplayedImages)
+        .Field("selectedThemeGO", handler.selectedThemeGO)
+        .Fields("selectedThemeImagesOnScrollGO", handler.selectedThemeImagesOnScrollGO)
+        .Field("startGameplayButton", handler.startGameplayButton)
+        .Field("switchthemeButton", handler.switchthemeButton)
+        .Field("viewRequiredThemeButton", handler.viewRequiredThemeButton)
+        .Field("viewRequiredThemeBG", handler.viewRequiredThemeBG)
+        .Fields("viewRequiredThemeImagesGO", handler.viewRequiredThemeImagesGO)
+        .Field("infinityTutorialImageGO", handler.infinityTutorialImageGO)
+        .Field("podium_Original", handler.podium_Original)
+        .Field("podiumCameraPosition", handler.podiumCameraPosition)
+        .Field("podiumSpawnPosition", handler.podiumSpawnPosition)
+        .Fields("podiumPositionsForAI", handler.podiumPositionsForAI)
+        .Fields("stars", handler.stars)
+        .Field("requiredThemeBG", handler.requiredThemeBG)
+        .Field("roadRankEnvironment", handler.roadRankEnvironment)
+        .Field("roadRankCameraPosition", handler.roadRankCameraPosition)
+        .Field("roadRankTrophy", handler.roadRankTrophy)
+        .Field("ratingToOpponentFG", handler.ratingToOpponentFG)
+        .Field("ratingFromOpponentsFG", handler.ratingFromOpponentsFG)
+        .Field("averageRatingGameObject", handler.averageRatingGameObject)
+        .Field("averageRatingText", handler.averageRatingText)
+        .Field("polaroidFrame", handler.polaroidFrame)
+        .Field("polaroidDarkBG", handler.polaroidDarkBG);
+    engine::WiringCheck("UIManager", "GameplaySceneBuilder")
+        .Field("playerUI", hud.playerUI)
+        .Field("consistantPanel", hud.consistantPanel)
+        .Field("moreTickesPanel", hud.moreTickesPanel)
+        .Field("requiredDressThemeText", hud.requiredDressThemeText)
+        .Fields("requiredDressThemeIcons", hud.requiredDressThemeIcons)
+        .Field("loadingAdsPanel", hud.loadingAdsPanel)
+        .Field("earlyGameplayPanel", hud.earlyGameplayPanel)
+        .Field("adFill", hud.adFill)
+        .Field("timeOverPanel", hud.timeOverPanel)
+        .Field("timeOverFillImage", hud.timeOverFillImage)
+        .Field("moreTickectsButton", hud.moreTickectsButton)
+        .Field("ratingPanel", hud.ratingPanel)
+        .Field("fadePanel", hud.fadePanel)
+        .Field("roadRankPanel", hud.roadRankPanel)
+        .Field("moreStepsButton", hud.moreStepsButton);
+}
+
 } // namespace
 
 void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
@@ -118,4 +180,5 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     RankingSceneBuilder::Build(engine, *content, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
     SetUpNavigation(engine, content->navigation);
+    CheckWiring(handler, hud);
 }

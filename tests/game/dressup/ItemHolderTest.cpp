@@ -35,6 +35,14 @@ TEST_F(ItemHolderTest, LeavingBeforeTheBarIsFullEmptiesItAndNothingIsPaid) {
     EXPECT_NEAR(station.Fill(), 0.5f / ItemHolder::fillSeconds, 0.02f) << "entering again starts from 0";
 }
 
+TEST_F(ItemHolderTest, AStationWithoutItsBarStillFillsAndPays) {
+    ItemHolder& station = OtherTheme(DressType::Head);
+    station.fillBarImage = nullptr;
+    StandOn(station, kFull);
+    EXPECT_TRUE(Wears(station));
+    EXPECT_EQ(tickets->tickets, 6);
+}
+
 TEST_F(ItemHolderTest, ATicketPaymentWearsThePieceAndClosesOnlyWhatIsWorn) {
     ItemHolder& taken = OtherTheme(DressType::Head, 0);
     ItemHolder& sameSlot = OtherTheme(DressType::Head, 1);

@@ -118,6 +118,10 @@ protected:
     [[nodiscard]] std::string ActiveScene() const { return engine->Scenes().GetActiveScene().name(); }
 };
 
+TEST_F(RoundPhasesTest, TheBuiltScenesHaveEveryWire) {
+    EXPECT_FALSE(Logged("wiring:"));
+}
+
 TEST_F(RoundPhasesTest, EveryTransitionIsLoggedWithTheGameClock) {
     Press(round->startGameplayButton);
     StepUntilPhase(RoundPhase::Play);
