@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstCopyWins.h"
 #include "engine/GameObject.h"
 
 #include <algorithm>
@@ -10,14 +11,9 @@ constexpr float sfxPitch = 1.5f; // every sound effect plays 1.5 times faster an
 }
 
 void AudioManager::Awake() {
-    engine::Engine& engine = GetEngine();
-    if (Instance) {
-        engine.Destroy(gameObject());
-        return;
+    if (engine::KeepFirstCopy(*this, Instance)) {
+        CreateChannels();
     }
-    Instance = this;
-    CreateChannels();
-    engine.DontDestroyOnLoad(gameObject());
 }
 
 void AudioManager::CreateChannels() {

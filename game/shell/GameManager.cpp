@@ -2,16 +2,12 @@
 
 #include "device/PerformanceSettings.h"
 #include "engine/Engine.h"
+#include "engine/FirstCopyWins.h"
 #include "engine/Haptics.h"
 #include "engine/ResourceCache.h"
 
 void GameManager::Awake() {
-    if (instance && instance.Get() != this) {
-        GetEngine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    GetEngine().DontDestroyOnLoad(gameObject());
+    (void)engine::KeepFirstCopy(*this, instance);
 }
 
 void GameManager::Haptic_SoftImpact() {

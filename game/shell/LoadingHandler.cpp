@@ -1,6 +1,7 @@
 #include "game/shell/LoadingHandler.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstCopyWins.h"
 #include "engine/FrameClock.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -9,12 +10,7 @@
 #include <cstdio>
 
 void LoadingHandler::Awake() {
-    if (instance && instance.Get() != this) {
-        GetEngine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    GetEngine().DontDestroyOnLoad(gameObject());
+    (void)engine::KeepFirstCopy(*this, instance);
 }
 
 void LoadingHandler::OnEnable() {

@@ -1,14 +1,10 @@
 #include "monetization/ads/AdsManager.h"
 
 #include "engine/Engine.h"
+#include "engine/FirstCopyWins.h"
 
 void AdsManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        GetEngine().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    GetEngine().DontDestroyOnLoad(gameObject());
+    (void)engine::KeepFirstCopy(*this, Instance);
 }
 
 bool AdsManager::HasRewarded() const {
