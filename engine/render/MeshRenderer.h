@@ -20,6 +20,10 @@ public:
 
     MeshKind mesh = MeshKind::Cube;
     std::string meshName; // for MeshKind::Named: which procedural model (e.g. a dress piece)
+    // For a dress piece: its theme and slot as the game names them ("SquidGame", "Head"), set
+    // by the builder that makes it, so drawing need not read them out of names. Empty otherwise.
+    std::string pieceTheme;
+    std::string pieceSlot;
     Material material;
     bool castShadows = true;
 };

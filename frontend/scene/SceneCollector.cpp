@@ -8,6 +8,7 @@
 #include "frontend/image/FaceSheet.h"
 #include "frontend/scene/CameraView.h"
 #include "frontend/scene/CharacterRig.h"
+#include "frontend/style/PieceSlot.h"
 #include "frontend/style/StyleTable.h"
 
 #include <algorithm>
@@ -195,7 +196,9 @@ private:
         const glm::mat4 world = object.transform.LocalToWorldMatrix();
         std::optional<PieceStyle> style;
         std::optional<MeshShape> shape;
-        if (renderer.mesh == engine::MeshKind::Named) {
+        if (const auto slot = PieceSlotFromToken(renderer.pieceSlot); slot && !renderer.pieceTheme.empty()) {
+            style = StyleTable::ForPiece(renderer.pieceTheme, *slot);
+        } else if (renderer.mesh == engine::MeshKind::Named) {
             shape = PrimitiveNamed(renderer.meshName);
             if (!shape) {
                 style = StyleTable::Resolve(renderer.meshName, material.color);

@@ -71,8 +71,10 @@ void AddDisplayCatalogue(engine::GameObject& station, ItemHolder& holder, const 
             material.color = themeData.color;
             engine::GameObject& piece = engine.CreateGameObject(
                 ToString(themeData.theme) + "_" + DressTypeName(slot), &display.transform);
-            piece.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, material).meshName =
-                std::string("dress/") + DressTypeName(slot);
+            auto& renderer = piece.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, material);
+            renderer.meshName = std::string("dress/") + DressTypeName(slot);
+            renderer.pieceTheme = ToString(themeData.theme);
+            renderer.pieceSlot = DressTypeName(slot);
             piece.SetActive(false);
             theme.dresses.push_back(Dress{slot, &piece, false});
         }

@@ -54,6 +54,9 @@ std::vector<DressTheme> AddCatalogue(engine::GameObject& root, const CharacterDa
             engine::GameObject& piece =
                 AddPart(outfit, ToString(themeData.theme) + "_" + DressTypeName(slot),
                         data.slotAnchors[static_cast<size_t>(slot)], PieceMesh(slot), themeData.color);
+            auto* renderer = piece.GetComponent<engine::MeshRenderer>();
+            renderer->pieceTheme = ToString(themeData.theme);
+            renderer->pieceSlot = DressTypeName(slot);
             piece.SetActive(false);
             theme.dresses.push_back(Dress{slot, &piece, false});
         }

@@ -112,6 +112,23 @@ TEST_F(SceneCollectorTest, DressPiecesGetTheirThemesLookAndHiddenPiecesNone) {
     EXPECT_EQ(Collect().opaque.size(), bare);
 }
 
+TEST_F(SceneCollectorTest, APieceIsDrawnByTheThemeAndSlotItCarriesWhateverItsName) {
+    MakeCamera();
+    engine::GameObject& character = MakeCharacter("Player");
+    const std::size_t bare = Collect().opaque.size();
+    auto& piece =
+        MakeMesh("Police_Head", engine::MeshKind::Named, &character.transform, {0.3f, 0.8f, 0.4f, 1});
+    piece.meshName = "dress/Head";
+    piece.pieceTheme = "Punk"; // the data wins over the name
+    piece.pieceSlot = "Feet";
+    const auto look = frontend::StyleTable::ForPiece("Punk", frontend::PieceSlot::Feet);
+    const SceneFrame dressed = Collect();
+    EXPECT_EQ(dressed.opaque.size(), bare + look.parts.size());
+    EXPECT_NE(
+        std::ranges::find(dressed.opaque, glm::vec4(look.palette.primary, 1.0f), &frontend::DrawItem::color),
+        dressed.opaque.end());
+}
+
 TEST_F(SceneCollectorTest, NamedMeshesFallBackToPrimitivesAndBoxes) {
     MakeCamera();
     MakeMesh("Cone", engine::MeshKind::Named).meshName = "cone";
