@@ -302,7 +302,6 @@ void GameplayHandler::EndTutorial() {
     }
     data.isTutorial = false;
     GameData::Save();
-    roundSaved = true;
     engine::Log::Info("podium: the tutorial is over; the first round follows");
     if (LoadingHandler* loading = LoadingHandler::instance.Get()) {
         loading->ChangeScene(GameplaySceneBuilder::sceneName, sceneBarSeconds);

@@ -241,11 +241,8 @@ void GameplayHandler::FinishRound() {
     }
 }
 
+// Reached once per round: entering Finished, which the transition table allows only once.
 void GameplayHandler::SaveLevelAndOtherData() {
-    if (roundSaved) {
-        return;
-    }
-    roundSaved = true;
     GameData& data = GameData::Instance();
     data.levelCompleted += 1;
     // After a win the celebration has already restarted every road, and no steps are added.

@@ -297,7 +297,6 @@ private:
     void SetUpRoadRank();
     void PlaceOnRoad(std::int32_t competitor);
     engine::Routine FinalizeRoadRank();
-    bool roundSaved = false;
     engine::Subscription sceneChangeStarted;
 
     RoundPhase phase = RoundPhase::WaitingForStart;
