@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
 #include "engine/LiveCalls.h"
+#include "engine/WiringCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -221,4 +222,14 @@ void MainMenuSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     BuildSettingsPanel(canvas, root.Get("settingsPanel"), menu);
     BuildMoreFollowersPanel(canvas, root.Get("moreFollowersPanel"), menu);
     BuildInstructions(engine, root.Get("instructions"));
+    engine::WiringCheck("MainMenuHandler", "MainMenuSceneBuilder")
+        .Field("mainMenuPanel", menu.mainMenuPanel)
+        .Field("settingsPanel", menu.settingsPanel)
+        .Field("moreFollowersPanel", menu.moreFollowersPanel)
+        .Field("stars_Text", menu.stars_Text)
+        .Field("popularity_Text", menu.popularity_Text)
+        .Field("musicOnButton", menu.musicOnButton)
+        .Field("musicOffButton", menu.musicOffButton)
+        .Field("sfxOnButton", menu.sfxOnButton)
+        .Field("sfxOffButton", menu.sfxOffButton);
 }
