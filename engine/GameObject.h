@@ -2,6 +2,7 @@
 // A named object in a scene: a transform, an active flag, a layer and its components.
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 
@@ -44,7 +45,10 @@ public:
 
     template <class T> [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy) {
+            if (c->pendingDestroy) {
+                continue;
+            }
+            if (T* typed = ComponentAs<T>(*c)) {
                 return typed;
             }
         }
@@ -54,7 +58,10 @@ public:
     template <class T> [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy) {
+            if (c->pendingDestroy) {
+                continue;
+            }
+            if (T* typed = ComponentAs<T>(*c)) {
                 found.push_back(typed);
             }
         }
