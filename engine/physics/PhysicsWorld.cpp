@@ -100,6 +100,12 @@ void PhysicsWorld::SyncTransforms() {
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 physics::LayerMask mask, bool includeTriggers) {
     SyncTransforms();
+    return RaycastSyncedWorld(origin, direction, maxDistance, mask, includeTriggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastSyncedWorld(glm::vec3 origin, glm::vec3 direction,
+                                                           float maxDistance, physics::LayerMask mask,
+                                                           bool includeTriggers) const {
     const auto hit = scene.RayCast(origin, direction, maxDistance, mask, includeTriggers);
     if (!hit) {
         return std::nullopt;

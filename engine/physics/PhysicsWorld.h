@@ -51,6 +51,14 @@ public:
     [[nodiscard]] std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                     physics::LayerMask mask = physics::LayerMask::All(),
                                                     bool includeTriggers = true);
+    // The same ray against the world as the latest sync left it (the last physics step, character
+    // move or query), without looking for moved colliders first: for a per-frame ray against
+    // scenery that does not move, such as a camera's ray to the walls. Colliders enabled or
+    // disabled since then count as they are now.
+    [[nodiscard]] std::optional<RaycastHit>
+    RaycastSyncedWorld(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                       physics::LayerMask mask = physics::LayerMask::All(),
+                       bool includeTriggers = true) const;
 
     // The enabled colliders on `mask`, in id order (e.g. static walls for a navigation scan).
     [[nodiscard]] std::vector<Handle<Collider>>
