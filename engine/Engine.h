@@ -114,9 +114,7 @@ public:
             if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) {
                 continue;
             }
-            for (T* c : object->GetComponents<T>()) {
-                found.push_back(c);
-            }
+            object->AppendComponents(found);
         }
         return found;
     }
@@ -207,7 +205,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::uint64_t objectsCreated = 0;
     std::uint64_t structureVersion = 0;
-    ComponentLists frameLists; // who receives FixedUpdate, Update and LateUpdate
+    ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
     std::map<std::type_index, EngineModule*> moduleIndex;
     std::vector<Handle<Component>> startQueue;

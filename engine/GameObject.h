@@ -57,14 +57,7 @@ public:
 
     template <class T> [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components) {
-            if (c->pendingDestroy) {
-                continue;
-            }
-            if (T* typed = ComponentAs<T>(*c)) {
-                found.push_back(typed);
-            }
-        }
+        AppendComponents(found);
         return found;
     }
 
@@ -107,12 +100,23 @@ private:
     friend class Transform;
     friend class Component;
 
+    // Adds this object's live components that are a T to `found`.
+    template <class T> void AppendComponents(std::vector<T*>& found) const {
+        for (const auto& c : components) {
+            if (c->pendingDestroy) {
+                continue;
+            }
+            if (T* typed = ComponentAs<T>(*c)) {
+                found.push_back(typed);
+            }
+        }
+    }
+
     template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !isActiveInHierarchy) {
             return;
         }
-        auto own = GetComponents<T>();
-        found.insert(found.end(), own.begin(), own.end());
+        AppendComponents(found);
         for (Transform* child : transform.Children()) {
             child->gameObject().CollectInChildren(found, includeInactive);
         }
