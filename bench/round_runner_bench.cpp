@@ -5,6 +5,9 @@
 //                       play_us_per_frame the mean over the frames in which the player has
 //                       control, slowest_frame_us the slowest frame of any iteration, and
 //                       game_s_per_wall_s the game seconds simulated per wall second.
+//                       cpu_us_per_frame and play_cpu_us_per_frame are the same means in the
+//                       thread's processor time, which time spent waiting for a busy core
+//                       does not inflate.
 //   BM_TenRoundSession  peak resident memory of a process that plays the tutorial and ten
 //                       rounds (a child process, so nothing else counts), as peak_rss_MiB.
 
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,17 +70,36 @@ struct RoundFrameTimes {
     double seconds = 0.0;
     double playSeconds = 0.0;
     double slowestSeconds = 0.0;
+    double cpuSeconds = 0.0;
+    double playCpuSeconds = 0.0;
 
-    void Add(double frameSeconds, bool inPlay) {
+    void Add(double frameSeconds, double frameCpuSeconds, bool inPlay) {
         ++frames;
         seconds += frameSeconds;
+        cpuSeconds += frameCpuSeconds;
         slowestSeconds = std::max(slowestSeconds, frameSeconds);
         if (inPlay) {
             ++playFrames;
             playSeconds += frameSeconds;
+            playCpuSeconds += frameCpuSeconds;
         }
     }
+    void Add(const RoundFrameTimes& round) {
+        frames += round.frames;
+        playFrames += round.playFrames;
+        seconds += round.seconds;
+        playSeconds += round.playSeconds;
+        cpuSeconds += round.cpuSeconds;
+        playCpuSeconds += round.playCpuSeconds;
+        slowestSeconds = std::max(slowestSeconds, round.slowestSeconds);
+    }
 };
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 void WriteTutorialDone(const std::filesystem::path& dir) {
     engine::Engine engine({dir, 11});
@@ -95,24 +118,23 @@ void BM_NormalRound(benchmark::State& state) {
         WriteTutorialDone(dir); // untimed, so that the timed round is a normal one
         RoundFrameTimes round;
         auto frameStart = std::chrono::steady_clock::now();
+        double frameCpuStart = ThreadCpuSeconds();
         const bool finished = PlaySession(dir, 1, [&] {
             const auto now = std::chrono::steady_clock::now();
+            const double cpuNow = ThreadCpuSeconds();
             if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler) {
-                round.Add(std::chrono::duration<double>(now - frameStart).count(),
+                round.Add(std::chrono::duration<double>(now - frameStart).count(), cpuNow - frameCpuStart,
                           handler->Phase() == RoundPhase::Play);
             }
             frameStart = now;
+            frameCpuStart = cpuNow;
         });
         if (!finished) {
             state.SkipWithError("the round did not finish");
             break;
         }
         state.SetIterationTime(round.seconds);
-        all.frames += round.frames;
-        all.playFrames += round.playFrames;
-        all.seconds += round.seconds;
-        all.playSeconds += round.playSeconds;
-        all.slowestSeconds = std::max(all.slowestSeconds, round.slowestSeconds);
+        all.Add(round);
         std::filesystem::remove_all(dir);
     }
     const double gameSeconds = static_cast<double>(all.frames) * frameStep;
@@ -120,6 +142,10 @@ void BM_NormalRound(benchmark::State& state) {
     state.counters["play_us_per_frame"] =
         1e6 * all.playSeconds / static_cast<double>(std::max(all.playFrames, 1LL));
     state.counters["slowest_frame_us"] = 1e6 * all.slowestSeconds;
+    state.counters["cpu_us_per_frame"] =
+        1e6 * all.cpuSeconds / static_cast<double>(std::max(all.frames, 1LL));
+    state.counters["play_cpu_us_per_frame"] =
+        1e6 * all.playCpuSeconds / static_cast<double>(std::max(all.playFrames, 1LL));
     state.counters["frames_per_round"] =
         benchmark::Counter(static_cast<double>(all.frames), benchmark::Counter::kAvgIterations);
     state.counters["game_s_per_wall_s"] = gameSeconds / std::max(all.seconds, 1e-12);

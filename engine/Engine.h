@@ -114,9 +114,7 @@ public:
             if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) {
                 continue;
             }
-            for (T* c : object->GetComponents<T>()) {
-                found.push_back(c);
-            }
+            object->AppendComponents(found);
         }
         return found;
     }

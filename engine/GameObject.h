@@ -2,6 +2,7 @@
 // A named object in a scene: a transform, an active flag, a layer and its components.
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 
@@ -44,7 +45,10 @@ public:
 
     template <class T> [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy) {
+            if (c->pendingDestroy) {
+                continue;
+            }
+            if (T* typed = ComponentAs<T>(*c)) {
                 return typed;
             }
         }
@@ -53,11 +57,7 @@ public:
 
     template <class T> [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy) {
-                found.push_back(typed);
-            }
-        }
+        AppendComponents(found);
         return found;
     }
 
@@ -100,12 +100,23 @@ private:
     friend class Transform;
     friend class Component;
 
+    // Adds this object's live components that are a T to `found`.
+    template <class T> void AppendComponents(std::vector<T*>& found) const {
+        for (const auto& c : components) {
+            if (c->pendingDestroy) {
+                continue;
+            }
+            if (T* typed = ComponentAs<T>(*c)) {
+                found.push_back(typed);
+            }
+        }
+    }
+
     template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !isActiveInHierarchy) {
             return;
         }
-        auto own = GetComponents<T>();
-        found.insert(found.end(), own.begin(), own.end());
+        AppendComponents(found);
         for (Transform* child : transform.Children()) {
             child->gameObject().CollectInChildren(found, includeInactive);
         }

@@ -11,21 +11,49 @@ constexpr std::size_t kArity = 4;
 
 void OpenList::Reset(std::size_t nodeCount) {
     heap.clear();
+    hasFront = false;
     if (slotOf.size() != nodeCount) {
         slotOf.assign(nodeCount, 0);
     }
 }
 
 void OpenList::Push(Key key) {
+    const bool beatsHeap = heap.empty() || key < heap.front();
+    if (!beatsHeap || (hasFront && !(key < front))) {
+        HeapPush(key);
+        return;
+    }
+    if (hasFront) {
+        HeapPush(front);
+    }
+    front = key;
+    hasFront = true;
+    slotOf[static_cast<std::size_t>(NodeOf(key))] = kFrontSlot;
+}
+
+void OpenList::Lower(Key key) {
+    const std::uint32_t slot = slotOf[static_cast<std::size_t>(NodeOf(key))];
+    if (slot == kFrontSlot) {
+        front = key;
+        return;
+    }
+    MoveUp(slot, key);
+}
+
+OpenList::Key OpenList::PopMin() {
+    if (hasFront && (heap.empty() || front < heap.front())) {
+        hasFront = false;
+        return front;
+    }
+    return HeapPopMin();
+}
+
+void OpenList::HeapPush(Key key) {
     heap.emplace_back();
     MoveUp(heap.size() - 1, key);
 }
 
-void OpenList::Lower(Key key) {
-    MoveUp(slotOf[static_cast<std::size_t>(NodeOf(key))], key);
-}
-
-OpenList::Key OpenList::PopMin() {
+OpenList::Key OpenList::HeapPopMin() {
     const Key best = heap.front();
     const Key last = heap.back();
     heap.pop_back();
@@ -41,13 +69,16 @@ OpenList::Key OpenList::PopMin() {
         }
         const std::size_t end = std::min(first + kArity, count);
         std::size_t child = first;
+        Key smallest = heap[first];
         for (std::size_t c = first + 1; c < end; ++c) {
-            child = heap[c] < heap[child] ? c : child;
+            const bool smaller = heap[c] < smallest; // kept free of branches: the outcome is a coin toss
+            child = smaller ? c : child;
+            smallest = smaller ? heap[c] : smallest;
         }
-        if (!(heap[child] < last)) {
+        if (!(smallest < last)) {
             break;
         }
-        Place(slot, heap[child]);
+        Place(slot, smallest);
         slot = child;
     }
     Place(slot, last);

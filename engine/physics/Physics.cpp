@@ -11,6 +11,13 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
                                                             includeTriggers);
 }
 
+std::optional<RaycastHit> Physics::RaycastSyncedWorld(glm::vec3 origin, glm::vec3 direction,
+                                                      float maxDistance, physics::LayerMask mask,
+                                                      bool includeTriggers) {
+    return Engine::Current().Module<PhysicsWorld>().RaycastSyncedWorld(origin, direction, maxDistance, mask,
+                                                                       includeTriggers);
+}
+
 int Physics::NameToLayer(std::string_view name) {
     return Engine::Current().Module<PhysicsWorld>().Layers().Register(name);
 }

@@ -16,6 +16,10 @@ public:
     [[nodiscard]] static std::optional<RaycastHit>
     Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
             physics::LayerMask mask = physics::LayerMask::All(), bool includeTriggers = true);
+    // See PhysicsWorld::RaycastSyncedWorld.
+    [[nodiscard]] static std::optional<RaycastHit>
+    RaycastSyncedWorld(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                       physics::LayerMask mask = physics::LayerMask::All(), bool includeTriggers = true);
     // The layer's index, registering the name if it is new (-1 for an empty name or a full table).
     static int NameToLayer(std::string_view name);
     // The mask of the named layers; names never registered add nothing.

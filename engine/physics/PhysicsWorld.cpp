@@ -7,14 +7,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.colliderId == 0) {
         collider.colliderId = ++lastId;
     }
-    Body& body = colliders[collider.colliderId];
+    const auto at = BodyAt(collider.colliderId);
+    Body& body = at != bodies.end() && at->id == collider.colliderId ? *at : *bodies.insert(at, Body{});
     body = Body{};
+    body.id = collider.colliderId;
     body.handle = Handle<Collider>(&collider);
     body.collider = &collider;
     const physics::ShapeRecord record = RecordOf(body);
@@ -24,7 +28,9 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    colliders.erase(collider.colliderId);
+    if (const auto at = BodyAt(collider.colliderId); at != bodies.end() && at->id == collider.colliderId) {
+        bodies.erase(at);
+    }
     scene.Remove(collider.colliderId);
     contacts.Forget(collider.colliderId);
 }
@@ -74,13 +80,19 @@ void PhysicsWorld::Sync(Body& body) {
     scene.Update(RecordOf(body));
 }
 
+std::vector<PhysicsWorld::Body>::iterator PhysicsWorld::BodyAt(std::uint32_t id) {
+    return std::lower_bound(bodies.begin(), bodies.end(), id,
+                            [](const Body& body, std::uint32_t key) { return body.id < key; });
+}
+
 Collider* PhysicsWorld::Lookup(std::uint32_t id) const {
-    const auto found = colliders.find(id);
-    return found == colliders.end() ? nullptr : found->second.handle.Get();
+    const auto at = std::lower_bound(bodies.begin(), bodies.end(), id,
+                                     [](const Body& body, std::uint32_t key) { return body.id < key; });
+    return at != bodies.end() && at->id == id ? at->handle.Get() : nullptr;
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& [id, body] : colliders) {
+    for (Body& body : bodies) {
         Sync(body);
     }
 }
@@ -88,6 +100,12 @@ void PhysicsWorld::SyncTransforms() {
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 physics::LayerMask mask, bool includeTriggers) {
     SyncTransforms();
+    return RaycastSyncedWorld(origin, direction, maxDistance, mask, includeTriggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastSyncedWorld(glm::vec3 origin, glm::vec3 direction,
+                                                           float maxDistance, physics::LayerMask mask,
+                                                           bool includeTriggers) const {
     const auto hit = scene.RayCast(origin, direction, maxDistance, mask, includeTriggers);
     if (!hit) {
         return std::nullopt;
@@ -97,7 +115,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
 
 std::vector<Handle<Collider>> PhysicsWorld::Colliders(physics::LayerMask mask) const {
     std::vector<Handle<Collider>> found;
-    for (const auto& [id, body] : colliders) {
+    for (const Body& body : bodies) {
         if (const Collider* collider = body.handle.Get();
             collider && mask.Contains(collider->gameObject().layer)) {
             found.push_back(body.handle);
@@ -133,10 +151,14 @@ bool PhysicsWorld::IsContactPair(const Collider& a, const Collider& b) const {
 
 std::vector<physics::ContactPair> PhysicsWorld::TouchingPairs() const {
     std::vector<physics::ContactPair> pairs;
-    for (const auto& [id, registered] : colliders) {
+    for (const Body& registered : bodies) {
+        if (!registered.isMoving) {
+            continue; // only moving bodies look for contacts; the world was synced just before
+        }
+        const std::uint32_t id = registered.id;
         const physics::ShapeRecord* body = scene.Find(id);
-        if (!body || body->isStatic) {
-            continue; // only moving bodies look for contacts
+        if (!body) {
+            continue;
         }
         for (const std::uint32_t otherId : scene.Overlapping(id)) {
             const physics::ShapeRecord* other = scene.Find(otherId);

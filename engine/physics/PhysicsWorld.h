@@ -25,7 +25,6 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -52,6 +51,14 @@ public:
     [[nodiscard]] std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                     physics::LayerMask mask = physics::LayerMask::All(),
                                                     bool includeTriggers = true);
+    // The same ray against the world as the latest sync left it (the last physics step, character
+    // move or query), without looking for moved colliders first: for a per-frame ray against
+    // scenery that does not move, such as a camera's ray to the walls. Colliders enabled or
+    // disabled since then count as they are now.
+    [[nodiscard]] std::optional<RaycastHit>
+    RaycastSyncedWorld(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                       physics::LayerMask mask = physics::LayerMask::All(),
+                       bool includeTriggers = true) const;
 
     // The enabled colliders on `mask`, in id order (e.g. static walls for a navigation scan).
     [[nodiscard]] std::vector<Handle<Collider>>
@@ -77,6 +84,7 @@ private:
 
     // A registered collider and what its record in the collision scene was built from.
     struct Body {
+        std::uint32_t id = 0; // the collider's id
         Handle<Collider> handle;
         Collider* collider = nullptr; // valid while registered: a collider leaves in OnDisable
         physics::TransformChain placement;
@@ -91,6 +99,7 @@ private:
     [[nodiscard]] bool IsMoving(Body& body) const;
     void Sync(Body& body);
     [[nodiscard]] physics::ShapeRecord RecordOf(Body& body);
+    [[nodiscard]] std::vector<Body>::iterator BodyAt(std::uint32_t id);
     [[nodiscard]] Collider* Lookup(std::uint32_t id) const;
     [[nodiscard]] bool IsContactPair(const Collider& a, const Collider& b) const;
     [[nodiscard]] std::vector<physics::ContactPair> TouchingPairs() const;
@@ -99,7 +108,7 @@ private:
 
     physics::LayerNames layers;
     physics::CollisionScene scene;
-    std::map<std::uint32_t, Body> colliders; // by id: the registered ones
+    std::vector<Body> bodies; // the registered colliders, by ascending id
     physics::TriggerContacts contacts;
     std::uint32_t lastId = 0;
 };

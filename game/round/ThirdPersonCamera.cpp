@@ -22,8 +22,9 @@ void ThirdPersonCamera::Update() {
         return;
     }
     raycaster->LookAt(followed->position());
-    const auto hit =
-        engine::Physics::Raycast(raycaster->position(), raycaster->forward(), kWallRayLength, layerMask);
+    // The walls do not move: the world as the physics step and the player's move left it will do.
+    const auto hit = engine::Physics::RaycastSyncedWorld(raycaster->position(), raycaster->forward(),
+                                                         kWallRayLength, layerMask);
     engine::GameObject* remembered = currentWallObject.Get();
     if (hit && hit->collider) {
         engine::GameObject& wall = hit->collider->gameObject();

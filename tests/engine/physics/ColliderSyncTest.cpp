@@ -106,7 +106,7 @@ public:
     void OnTriggerExit(engine::Collider& /*other*/) override { ++exits; }
 };
 
-class ColliderKindTest : public testing::Test {
+class ColliderWorldTest : public testing::Test {
 protected:
     void Step() { engine.Step(engine.Clock().fixedDeltaTime); }
 
@@ -114,7 +114,7 @@ protected:
     engine::Engine engine{{dir.Path(), 1}};
 };
 
-TEST_F(ColliderKindTest, ARigidbodyAddedAboveOrTakenAwayChangesTheBodyKindOfAStillCollider) {
+TEST_F(ColliderWorldTest, ARigidbodyAddedAboveOrTakenAwayChangesTheBodyKindOfAStillCollider) {
     GameObject& station = engine.CreateGameObject("station");
     station.AddComponent<BoxCollider>().isTrigger = true;
     auto& counter = station.AddComponent<EntryCounter>();
@@ -138,6 +138,16 @@ TEST_F(ColliderKindTest, ARigidbodyAddedAboveOrTakenAwayChangesTheBodyKindOfASti
     cart.AddComponent<engine::Rigidbody>();
     Step();
     EXPECT_EQ(counter.entries, 2);
+}
+
+TEST_F(ColliderWorldTest, ARayOverTheSyncedWorldSeesAMoveOnlyAfterTheNextSync) {
+    SyncScene scene(engine);
+    auto& world = engine.Module<engine::PhysicsWorld>();
+    world.SyncTransforms();
+    scene.holder.transform.localPosition.z = 8;
+    EXPECT_FLOAT_EQ(world.RaycastSyncedWorld({0, 0, 0}, {0, 0, 1}, 50.0f)->distance, 4.5f);
+    world.SyncTransforms();
+    EXPECT_FLOAT_EQ(world.RaycastSyncedWorld({0, 0, 0}, {0, 0, 1}, 50.0f)->distance, 7.5f);
 }
 
 } // namespace
