@@ -5,7 +5,7 @@
 //   themes.json      the wheel's theme list with a picture per theme
 //   opponents.json   the name and flag of each opponent slot
 //   characters.json  the character template: catalogue, worn-outfit record, garments, props
-//   ui.json          layout of the HUD, the wheel and the tutorial popups (read while building)
+//   ui.json          layout of the HUD, wheel, tutorial popups, pause panel (read while building)
 
 #include "engine/JsonField.h"
 #include "game/dressup/DressThemeType.h"

@@ -144,6 +144,25 @@ TEST_F(RoundTimerTest, DecliningOrLettingTheOfferRunOutLeadsToThePodium) {
     }
 }
 
+TEST_F(RoundTimerTest, TheTimeOverOfferDoesNotRunOutWhileTheApplicationPauseIsHeld) {
+    PlayingRound play(dir.Path(), false);
+    play.StartPlay();
+    RunOut(play);
+    UIManager& hud = play.Hud();
+    ASSERT_TRUE(Showing(hud.timeOverPanel));
+    play.session->Step(framesPerSecond);
+    const float left = hud.timeOverFillImage->fillAmount();
+
+    engine::Engine& engine = play.session->Engine();
+    engine.HoldApplicationPause("focus"); // the window is away for 20 s
+    play.session->Step(20 * framesPerSecond);
+    engine.ReleaseApplicationPause("focus");
+    play.session->Step();
+    EXPECT_TRUE(Showing(hud.timeOverPanel));
+    EXPECT_NEAR(hud.timeOverFillImage->fillAmount(), left, 0.01f);
+    EXPECT_FALSE(play.AtPodium());
+}
+
 TEST_F(RoundTimerTest, TheRewardGivesExactlyThirtySecondsAndTheNextZeroGoesToThePodium) {
     PlayingRound play(dir.Path(), false);
     play.StartPlay();
