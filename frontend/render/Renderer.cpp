@@ -24,7 +24,7 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
     }
     ui.DrawScreen(overlay.screenLayers, viewport);
     texts.EndFrame();
-    FrameStats stats{frame.opaque.size() + frame.transparent.size(), 0};
+    FrameStats stats{frame.opaque.size() + frame.transparent.size(), 0, scene.DrawCalls()};
     for (const auto* layers : {&overlay.screenLayers, &overlay.worldLayers}) {
         for (const UiLayer& layer : *layers) {
             stats.uiElements += layer.elements.size();

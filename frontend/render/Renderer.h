@@ -19,6 +19,7 @@ namespace frontend {
 struct FrameStats {
     std::size_t meshes = 0;
     std::size_t uiElements = 0;
+    int sceneDrawCalls = 0;
 };
 
 class Renderer {
@@ -26,6 +27,8 @@ public:
     explicit Renderer(FontFiles fonts);
 
     FrameStats Render(engine::Engine& engine, glm::ivec2 viewport, double seconds);
+    // Instanced drawing of the scene's meshes (on by default); the picture is the same.
+    void SetInstancing(bool on) { scene.SetInstancing(on); }
     // The pixels of the frame just drawn, top row first.
     [[nodiscard]] ImageRgba ReadPixels(glm::ivec2 viewport) const;
 
