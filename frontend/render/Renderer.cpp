@@ -1,6 +1,7 @@
 #include "frontend/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "frontend/scene/SceneCollector.h"
 #include "frontend/ui/UiCollector.h"
@@ -16,6 +17,7 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
         RenderDetail::ForQuality(engine.Module<engine::RenderSettings>().QualityLevel());
     const float aspect =
         viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
+    DrawCameraPictures(engine, detail, seconds);
     const SceneFrame frame = SceneCollector::Collect(engine, aspect, seconds);
     const UiFrame overlay = UiCollector::Collect(engine);
     scene.Draw(frame, detail, viewport);
@@ -31,6 +33,20 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
         }
     }
     return stats;
+}
+
+void Renderer::DrawCameraPictures(engine::Engine& engine, const RenderDetail& detail, double seconds) {
+    for (const engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>()) {
+        if (!camera->enabled() || camera->targetTexture.empty()) {
+            continue;
+        }
+        const GlRenderTarget& target = textures.Target(camera->targetTexture, camera->targetSize);
+        const glm::vec2 size(target.Size());
+        target.Bind();
+        scene.Draw(SceneCollector::CollectFrom(engine, *camera, size.x / size.y, seconds), detail,
+                   target.Size());
+        GlRenderTarget::Unbind();
+    }
 }
 
 ImageRgba Renderer::ReadPixels(glm::ivec2 viewport) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws one frame of whatever the engine's scene holds: the 3D pass from the active camera,
-// world-space canvases in it, then the screen canvases on top. The quality level of the
+// world-space canvases in it, then the screen canvases on top; first, the pictures of cameras
+// that draw into one. The quality level of the
 // render settings picks the detail (RenderDetail). Needs a current GL ES 3.0 context.
 
 #include "frontend/render/MeshLibrary.h"
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] ImageRgba ReadPixels(glm::ivec2 viewport) const;
 
 private:
+    // Cameras that draw pictures (a polaroid's photo) draw them before the screen.
+    void DrawCameraPictures(engine::Engine& engine, const RenderDetail& detail, double seconds);
+
     MeshLibrary meshes;
     TextureLibrary textures;
     TextCache texts;

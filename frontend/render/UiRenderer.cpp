@@ -115,19 +115,22 @@ void UiRenderer::AddImage(const UiElement& element, const glm::mat4& placement) 
         return;
     }
     const GlTexture& texture = textures.Get(image.sprite);
-    if (!image.preserveAspect || texture.Height() <= 0) {
-        Add(image.triangles, placement, element.color, &texture);
-        return;
+    std::vector<UiVertex> triangles = image.triangles;
+    if (texture.BottomRowFirst()) {
+        for (UiVertex& v : triangles) {
+            v.uv.y = 1.0f - v.uv.y; // the shader reads pictures top row first
+        }
     }
-    // Fitting keeps the fill: the fitted rect is filled by the same share.
-    const Rect fitted =
-        FitAspect(image.rect, static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
-    std::vector<UiVertex> moved = image.triangles;
-    const glm::vec2 scale = fitted.size() / glm::max(image.rect.size(), glm::vec2(1e-6f));
-    for (UiVertex& v : moved) {
-        v.position = fitted.min + (v.position - image.rect.min) * scale;
+    if (image.preserveAspect && texture.Height() > 0) {
+        // Fitting keeps the fill: the fitted rect is filled by the same share.
+        const Rect fitted =
+            FitAspect(image.rect, static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
+        const glm::vec2 scale = fitted.size() / glm::max(image.rect.size(), glm::vec2(1e-6f));
+        for (UiVertex& v : triangles) {
+            v.position = fitted.min + (v.position - image.rect.min) * scale;
+        }
     }
-    Add(moved, placement, element.color, &texture);
+    Add(triangles, placement, element.color, &texture);
 }
 
 void UiRenderer::AddLabel(const UiElement& element, const glm::mat4& placement, float pixelsPerUnit) {

@@ -1,11 +1,13 @@
 #include "game/round/GameplaySceneBuilder.h"
 
+#include "device/PerformanceAdapter.h"
 #include "engine/Engine.h"
 #include "engine/navigation/ColliderObstacles.h"
 #include "engine/navigation/NavGraphModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
@@ -20,6 +22,7 @@
 #include "game/round/PlayerMovementBuilder.h"
 #include "game/round/ThirdPersonCamera.h"
 #include "game/round/UIManager.h"
+#include "game/shell/GameData.h"
 #include "game/shell/ShellSceneParts.h"
 
 #include <memory>
@@ -49,8 +52,13 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     handler.playerDressUpManagerScript = &CharacterBuilder::Build(player, content.characters);
 
     engine::GameObject& cameraObject = engine.CreateGameObject(content.cameraName);
+    cameraObject.SetActive(false); // created whole, so the fog adapter wakes with its colours
     cameraObject.tag = "MainCamera";
     cameraObject.AddComponent<engine::Camera>().fieldOfView = content.cameraFieldOfView;
+    auto& fog = cameraObject.AddComponent<PerformanceAdapter>();
+    fog.m_PerfromanceType = PerformanceAdapter::PerfromanceType::FogSettingsWithCameraClamping;
+    fog.fogColors = content.fog.colors;
+    fog.environmentIndex = [] { return GameData::Instance().currentEnvironmentIndex; };
     engine::GameObject& raycaster = engine.CreateGameObject("WallRaycaster", &cameraObject.transform);
     auto& follow = cameraObject.AddComponent<ThirdPersonCamera>();
     follow.target = &player.transform;
@@ -58,6 +66,15 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     follow.layerMask = engine::Physics::GetMask({ArenaBuilder::wallLayer});
     handler.playerCamera = &cameraObject;
     handler.thirdPersonCameraScript = &follow;
+    cameraObject.SetActive(true);
+}
+
+void ApplySceneFog(engine::Engine& engine, const FogData& data) {
+    auto& render = engine.Module<engine::RenderSettings>();
+    render.fog = data.enabled;
+    render.fogMode = engine::FogMode::Linear;
+    render.fogStartDistance = data.start;
+    render.fogEndDistance = data.end;
 }
 
 void AddEntranceEffects(engine::Engine& engine, const GameplayContent& content, GameplayHandler& handler) {
@@ -103,6 +120,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
 
     AddArenas(engine, *content, handler);
     AddSpawnPoints(engine, *content, handler);
+    ApplySceneFog(engine, content->fog);
     AddPlayer(engine, *content, handler);
     AddEntranceEffects(engine, *content, handler);
     engine::GameObject& timer = engine.CreateGameObject("TimeManager");
