@@ -52,7 +52,6 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     handler.playerDressUpManagerScript = &CharacterBuilder::Build(player, content.characters);
 
     engine::GameObject& cameraObject = engine.CreateGameObject(content.cameraName);
-    cameraObject.SetActive(false); // created whole, so the fog adapter wakes with its colours
     cameraObject.tag = "MainCamera";
     cameraObject.AddComponent<engine::Camera>().fieldOfView = content.cameraFieldOfView;
     auto& fog = cameraObject.AddComponent<PerformanceAdapter>();
@@ -66,7 +65,6 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     follow.layerMask = engine::Physics::GetMask({ArenaBuilder::wallLayer});
     handler.playerCamera = &cameraObject;
     handler.thirdPersonCameraScript = &follow;
-    cameraObject.SetActive(true);
 }
 
 void ApplySceneFog(engine::Engine& engine, const FogData& data) {
