@@ -107,25 +107,27 @@ void main() {
 )";
 
 inline constexpr const char* uiVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec4 aPosition; // placed in clip space already
+layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uTransform;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     vUv = aUv;
-    gl_Position = uTransform * vec4(aPosition, 1.0);
+    vColor = aColor;
+    gl_Position = aPosition;
 }
 )";
 
 inline constexpr const char* uiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uUseTexture;
 out vec4 fragColor;
 void main() {
-    vec4 color = uColor;
+    vec4 color = vColor;
     if (uUseTexture == 1) {
         color *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
     }

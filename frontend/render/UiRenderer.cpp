@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace frontend {
@@ -48,18 +49,20 @@ Rect FitAspect(const Rect& rect, float aspect) {
 
 UiRenderer::UiRenderer(TextureLibrary& textures, TextCache& texts)
     : textures(textures), texts(texts), program(shaders::uiVertex, shaders::uiFragment) {
-    transformAt = program.Uniform("uTransform");
-    colorAt = program.Uniform("uColor");
     textureAt = program.Uniform("uTexture");
     useTextureAt = program.Uniform("uUseTexture");
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), nullptr);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(PackedVertex, uv)));
     glBindVertexArray(0);
 }
@@ -101,10 +104,16 @@ void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& pl
     if (triangles.empty()) {
         return;
     }
-    batches.push_back({placement, color, texture, static_cast<GLint>(vertices.size()),
-                       static_cast<GLsizei>(triangles.size())});
+    const auto first = static_cast<GLint>(vertices.size());
+    const auto count = static_cast<GLsizei>(triangles.size());
+    if (!batches.empty() && batches.back().texture == texture &&
+        batches.back().first + batches.back().count == first) {
+        batches.back().count += count;
+    } else {
+        batches.push_back({texture, first, count});
+    }
     for (const UiVertex& v : triangles) {
-        vertices.push_back({glm::vec3(v.position, 0.0f), v.uv});
+        vertices.push_back({placement * glm::vec4(v.position, 0.0f, 1.0f), color, v.uv});
     }
 }
 
@@ -161,13 +170,7 @@ void UiRenderer::Flush() {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)),
                      vertices.data(), GL_STREAM_DRAW);
-        const glm::mat4* placement = nullptr;
         for (const Batch& batch : batches) {
-            if (!placement || *placement != batch.placement) {
-                program.Set(transformAt, batch.placement);
-                placement = &batch.placement;
-            }
-            program.Set(colorAt, batch.color);
             program.Set(useTextureAt, batch.texture ? 1 : 0);
             if (batch.texture) {
                 batch.texture->Bind();
