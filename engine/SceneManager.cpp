@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ void SceneManager::Activate(AsyncOperation& operation) {
     active = std::make_unique<Scene>(name, index);
     engine.DestroySceneObjects(*previous);
     previous->loaded = false;
+    engine.Module<RenderSettings>().ResetFog();
     {
         Engine::ConstructionScope scope(engine);
         builders.at(name)(*active);

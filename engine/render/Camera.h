@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 #include <glm/glm.hpp>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +14,10 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f}; // the clear colour
+    // Empty: the camera draws the screen. Otherwise it draws a picture of this id and size,
+    // which images show by naming it as their sprite.
+    std::string targetTexture;
+    glm::ivec2 targetSize{256, 256};
 };
 
 } // namespace engine

@@ -16,4 +16,14 @@ float RenderSettings::TargetFrameSeconds(float fallbackSeconds) const {
     return targetFrameRate > 0 ? 1.0f / static_cast<float>(targetFrameRate) : fallbackSeconds;
 }
 
+void RenderSettings::ResetFog() {
+    const RenderSettings none(engine);
+    fog = none.fog;
+    fogMode = none.fogMode;
+    fogColor = none.fogColor;
+    fogStartDistance = none.fogStartDistance;
+    fogEndDistance = none.fogEndDistance;
+    fogDensity = none.fogDensity;
+}
+
 } // namespace engine

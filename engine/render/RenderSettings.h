@@ -29,6 +29,9 @@ public:
     // Length of one frame at the target rate, or `fallbackSeconds` when there is no target.
     [[nodiscard]] float TargetFrameSeconds(float fallbackSeconds) const;
 
+    // Each scene brings its own fog: a scene being built starts from no fog.
+    void ResetFog();
+
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};

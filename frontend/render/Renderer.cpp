@@ -1,6 +1,7 @@
 #include "frontend/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "frontend/scene/SceneCollector.h"
 #include "frontend/ui/OverlayCollector.h"
@@ -17,6 +18,7 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
         RenderDetail::ForQuality(engine.Module<engine::RenderSettings>().QualityLevel());
     const float aspect =
         viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
+    DrawCameraPictures(engine, detail, seconds);
     const SceneFrame frame = SceneCollector::Collect(engine, aspect, seconds);
     UiFrame overlay = UiCollector::Collect(engine);
     overlay.screenLayers.push_back(OverlayCollector::Collect(engine, viewport));
@@ -26,13 +28,27 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
     }
     ui.DrawScreen(overlay.screenLayers, viewport);
     texts.EndFrame();
-    FrameStats stats{frame.opaque.size() + frame.transparent.size(), 0};
+    FrameStats stats{frame.opaque.size() + frame.transparent.size(), 0, scene.DrawCalls()};
     for (const auto* layers : {&overlay.screenLayers, &overlay.worldLayers}) {
         for (const UiLayer& layer : *layers) {
             stats.uiElements += layer.elements.size();
         }
     }
     return stats;
+}
+
+void Renderer::DrawCameraPictures(engine::Engine& engine, const RenderDetail& detail, double seconds) {
+    for (const engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>()) {
+        if (!camera->enabled() || camera->targetTexture.empty()) {
+            continue;
+        }
+        const GlRenderTarget& target = textures.Target(camera->targetTexture, camera->targetSize);
+        const glm::vec2 size(target.Size());
+        target.Bind();
+        scene.Draw(SceneCollector::CollectFrom(engine, *camera, size.x / size.y, seconds), detail,
+                   target.Size());
+        GlRenderTarget::Unbind();
+    }
 }
 
 ImageRgba Renderer::ReadPixels(glm::ivec2 viewport) const {

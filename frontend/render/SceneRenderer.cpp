@@ -49,7 +49,8 @@ float BoundingRadius(const glm::mat4& model) {
 } // namespace
 
 SceneRenderer::SceneRenderer(MeshLibrary& meshes, TextureLibrary& textures)
-    : meshes(meshes), textures(textures), plain(""), cutout("#define CUTOUT 1\n") {}
+    : meshes(meshes), textures(textures), plain(""), cutout("#define CUTOUT 1\n"),
+      instanced("#define INSTANCED 1\n") {}
 
 glm::vec3 SceneRenderer::LightDirection() {
     return glm::normalize(glm::vec3(-0.45f, 0.85f, -0.35f));
@@ -80,28 +81,43 @@ void SceneRenderer::Use(const MeshProgram& variant, const SceneFrame& frame) {
     program.Set(variant.uvOffset, glm::vec2(0.0f));
 }
 
-void SceneRenderer::DrawItem(const frontend::DrawItem& item, bool lit) {
-    const glm::mat3 linear(item.model);
+std::optional<SceneRenderer::Placed> SceneRenderer::Place(const glm::mat4& model, glm::vec4 color) const {
+    const glm::mat3 linear(model);
     if (std::abs(glm::determinant(linear)) < 1e-12f) {
-        return; // scaled to nothing
+        return std::nullopt; // scaled to nothing
     }
-    const glm::vec3 centre(item.model[3]);
-    const float radius = BoundingRadius(item.model);
+    const glm::vec3 centre(model[3]);
+    const float radius = BoundingRadius(model);
     if (!InView(viewProjection, centre, radius)) {
+        return std::nullopt;
+    }
+    Placed placed;
+    placed.level = MeshLibrary::LevelFor(radius, glm::distance(centre, eye), focalScale);
+    placed.instance = {model, color, glm::inverseTranspose(linear)};
+    return placed;
+}
+
+void SceneRenderer::DrawOne(MeshShape shape, const Placed& placed, bool lit) {
+    const MeshProgram& at = *current;
+    at.program.Set(at.model, placed.instance.model);
+    at.program.Set(at.normalMatrix, glm::mat4(placed.instance.normalMatrix));
+    at.program.Set(at.color, placed.instance.color);
+    at.program.Set(at.lit, lit ? 1 : 0);
+    meshes.Get(shape, placed.level).Draw();
+    ++drawCalls;
+}
+
+void SceneRenderer::DrawItem(const frontend::DrawItem& item, bool lit) {
+    const std::optional<Placed> placed = Place(item.model, item.color);
+    if (!placed) {
         return;
     }
-    const int level = MeshLibrary::LevelFor(radius, glm::distance(centre, eye), focalScale);
-    const MeshProgram& at = *current;
-    at.program.Set(at.model, item.model);
-    at.program.Set(at.normalMatrix, glm::mat4(glm::inverseTranspose(linear)));
-    at.program.Set(at.color, item.color);
-    at.program.Set(at.lit, lit ? 1 : 0);
     if (!item.texture.empty()) {
         textures.Get(item.texture).Bind();
-        at.program.Set(at.uvScale, item.textureScale);
-        at.program.Set(at.uvOffset, item.textureOffset);
+        current->program.Set(current->uvScale, item.textureScale);
+        current->program.Set(current->uvOffset, item.textureOffset);
     }
-    meshes.Get(item.shape, level).Draw();
+    DrawOne(item.shape, *placed, lit);
 }
 
 void SceneRenderer::DrawItems(const std::vector<const frontend::DrawItem*>& items, const SceneFrame& frame) {
@@ -116,8 +132,36 @@ void SceneRenderer::DrawItems(const std::vector<const frontend::DrawItem*>& item
     }
 }
 
+void SceneRenderer::DrawOpaque(const std::vector<const frontend::DrawItem*>& order, const SceneFrame& frame) {
+    if (!instancing) {
+        DrawItems(order, frame);
+        return;
+    }
+    const auto firstTextured =
+        std::ranges::find_if(order, [](const frontend::DrawItem* item) { return !item->texture.empty(); });
+    Use(instanced, frame);
+    instanced.program.Set(instanced.lit, 1);
+    for (auto at = order.begin(); at != firstTextured; ++at) {
+        if (const std::optional<Placed> placed = Place((*at)->model, (*at)->color)) {
+            batches.Add((*at)->shape, placed->level, placed->instance);
+        }
+    }
+    drawCalls += batches.Flush(meshes);
+    DrawItems(std::vector<const frontend::DrawItem*>(firstTextured, order.end()), frame);
+}
+
+void SceneRenderer::Shadow(MeshShape shape, int level, const glm::mat4& model) {
+    if (!instancing) {
+        DrawOne(shape, {level, {model, shadowColor, glm::mat3(1.0f)}}, false);
+        return;
+    }
+    batches.Add(shape, level, {model, shadowColor, glm::mat3(1.0f)});
+}
+
 void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
-    Use(plain, frame);
+    const MeshProgram& program = instancing ? instanced : plain;
+    Use(program, frame);
+    program.program.Set(program.lit, 0);
     const glm::mat4 flatten = ShadowProjection(shadowHeight);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -128,12 +172,9 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     if (detail == ShadowDetail::Blobs) {
         for (const glm::vec3 feet : frame.characterFeet) {
-            const glm::mat4 blob = glm::scale(glm::translate(glm::mat4(1.0f), {feet.x, shadowHeight, feet.z}),
-                                              glm::vec3(0.75f, 0.002f, 0.75f));
-            plain.program.Set(plain.model, blob);
-            plain.program.Set(plain.color, shadowColor);
-            plain.program.Set(plain.lit, 0);
-            meshes.Get(MeshShape::Sphere, 1).Draw();
+            Shadow(MeshShape::Sphere, 1,
+                   glm::scale(glm::translate(glm::mat4(1.0f), {feet.x, shadowHeight, feet.z}),
+                              glm::vec3(0.75f, 0.002f, 0.75f)));
         }
     }
     for (const frontend::DrawItem& item : frame.opaque) {
@@ -144,15 +185,9 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
         if (item.model[3].y < shadowHeight) {
             continue; // at or below the ground: nothing to throw a shadow onto
         }
-        frontend::DrawItem shadow;
-        shadow.shape = item.shape;
-        shadow.model = flatten * item.model;
-        shadow.color = shadowColor;
-        plain.program.Set(plain.model, shadow.model);
-        plain.program.Set(plain.color, shadow.color);
-        plain.program.Set(plain.lit, 0);
-        meshes.Get(shadow.shape, 0).Draw();
+        Shadow(item.shape, 0, flatten * item.model);
     }
+    drawCalls += batches.Flush(meshes);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -161,6 +196,7 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
 
 void SceneRenderer::Draw(const SceneFrame& frame, const RenderDetail& detail, glm::ivec2 viewport) {
     meshes.Prepare(detail.segments);
+    drawCalls = 0;
     glViewport(0, 0, viewport.x, viewport.y);
     const glm::vec4 clear = frame.view.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -188,7 +224,7 @@ void SceneRenderer::Draw(const SceneFrame& frame, const RenderDetail& detail, gl
     std::ranges::stable_sort(order, {}, [this](const frontend::DrawItem* item) {
         return std::pair(!item->texture.empty(), glm::distance(glm::vec3(item->model[3]), eye));
     });
-    DrawItems(order, frame);
+    DrawOpaque(order, frame);
     if (detail.shadows != ShadowDetail::None) {
         DrawShadows(frame, detail.shadows);
     }

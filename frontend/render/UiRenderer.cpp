@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace frontend {
@@ -48,18 +49,20 @@ Rect FitAspect(const Rect& rect, float aspect) {
 
 UiRenderer::UiRenderer(TextureLibrary& textures, TextCache& texts)
     : textures(textures), texts(texts), program(shaders::uiVertex, shaders::uiFragment) {
-    transformAt = program.Uniform("uTransform");
-    colorAt = program.Uniform("uColor");
     textureAt = program.Uniform("uTexture");
     useTextureAt = program.Uniform("uUseTexture");
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), nullptr);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(PackedVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(PackedVertex, uv)));
     glBindVertexArray(0);
 }
@@ -101,10 +104,16 @@ void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& pl
     if (triangles.empty()) {
         return;
     }
-    batches.push_back({placement, color, texture, static_cast<GLint>(vertices.size()),
-                       static_cast<GLsizei>(triangles.size())});
+    const auto first = static_cast<GLint>(vertices.size());
+    const auto count = static_cast<GLsizei>(triangles.size());
+    if (!batches.empty() && batches.back().texture == texture &&
+        batches.back().first + batches.back().count == first) {
+        batches.back().count += count;
+    } else {
+        batches.push_back({texture, first, count});
+    }
     for (const UiVertex& v : triangles) {
-        vertices.push_back({glm::vec3(v.position, 0.0f), v.uv});
+        vertices.push_back({placement * glm::vec4(v.position, 0.0f, 1.0f), color, v.uv});
     }
 }
 
@@ -115,19 +124,22 @@ void UiRenderer::AddImage(const UiElement& element, const glm::mat4& placement) 
         return;
     }
     const GlTexture& texture = textures.Get(image.sprite);
-    if (!image.preserveAspect || texture.Height() <= 0) {
-        Add(image.triangles, placement, element.color, &texture);
-        return;
+    std::vector<UiVertex> triangles = image.triangles;
+    if (texture.BottomRowFirst()) {
+        for (UiVertex& v : triangles) {
+            v.uv.y = 1.0f - v.uv.y; // the shader reads pictures top row first
+        }
     }
-    // Fitting keeps the fill: the fitted rect is filled by the same share.
-    const Rect fitted =
-        FitAspect(image.rect, static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
-    std::vector<UiVertex> moved = image.triangles;
-    const glm::vec2 scale = fitted.size() / glm::max(image.rect.size(), glm::vec2(1e-6f));
-    for (UiVertex& v : moved) {
-        v.position = fitted.min + (v.position - image.rect.min) * scale;
+    if (image.preserveAspect && texture.Height() > 0) {
+        // Fitting keeps the fill: the fitted rect is filled by the same share.
+        const Rect fitted =
+            FitAspect(image.rect, static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()));
+        const glm::vec2 scale = fitted.size() / glm::max(image.rect.size(), glm::vec2(1e-6f));
+        for (UiVertex& v : triangles) {
+            v.position = fitted.min + (v.position - image.rect.min) * scale;
+        }
     }
-    Add(moved, placement, element.color, &texture);
+    Add(triangles, placement, element.color, &texture);
 }
 
 void UiRenderer::AddLabel(const UiElement& element, const glm::mat4& placement, float pixelsPerUnit) {
@@ -158,13 +170,7 @@ void UiRenderer::Flush() {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)),
                      vertices.data(), GL_STREAM_DRAW);
-        const glm::mat4* placement = nullptr;
         for (const Batch& batch : batches) {
-            if (!placement || *placement != batch.placement) {
-                program.Set(transformAt, batch.placement);
-                placement = &batch.placement;
-            }
-            program.Set(colorAt, batch.color);
             program.Set(useTextureAt, batch.texture ? 1 : 0);
             if (batch.texture) {
                 batch.texture->Bind();

@@ -3,7 +3,8 @@
 // text cache laid out in their rect by alignment. Screen layers draw over everything in
 // screen pixels; world layers draw in the 3D view, depth-tested but not hiding each other.
 // All the triangles of a pass go to the GPU in one upload: rewriting a buffer between draws
-// makes a software rasterizer finish the pending ones first.
+// makes a software rasterizer finish the pending ones first. Vertices carry their colour and
+// are placed on the CPU, so neighbours with the same picture share one draw call.
 
 #include "frontend/gl/GlProgram.h"
 #include "frontend/render/TextureLibrary.h"
@@ -30,12 +31,11 @@ public:
 
 private:
     struct PackedVertex {
-        glm::vec3 position;
+        glm::vec4 position; // clip space
+        glm::vec4 color;
         glm::vec2 uv;
     };
     struct Batch {
-        glm::mat4 placement;
-        glm::vec4 color;
         const GlTexture* texture; // nullptr: plain colour
         GLint first;
         GLsizei count;
@@ -52,7 +52,7 @@ private:
     TextureLibrary& textures;
     TextCache& texts;
     GlProgram program;
-    GLint transformAt = -1, colorAt = -1, textureAt = -1, useTextureAt = -1;
+    GLint textureAt = -1, useTextureAt = -1;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     std::vector<PackedVertex> vertices;

@@ -269,17 +269,21 @@ FogState FogOf(const engine::RenderSettings& settings) {
 } // namespace
 
 SceneFrame SceneCollector::Collect(engine::Engine& engine, float aspect, double seconds) {
-    SceneFrame frame;
     for (const engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>()) {
-        if (camera->enabled()) {
-            frame.view = CameraView::Of(*camera, aspect);
-            break;
+        if (camera->enabled() && camera->targetTexture.empty()) {
+            return CollectFrom(engine, *camera, aspect, seconds);
         }
     }
+    SceneFrame frame;
     frame.fog = FogOf(engine.Module<engine::RenderSettings>());
-    if (!frame.view.hasCamera) {
-        return frame;
-    }
+    return frame;
+}
+
+SceneFrame SceneCollector::CollectFrom(engine::Engine& engine, const engine::Camera& camera, float aspect,
+                                       double seconds) {
+    SceneFrame frame;
+    frame.view = CameraView::Of(camera, aspect);
+    frame.fog = FogOf(engine.Module<engine::RenderSettings>());
     Collector collector(engine, frame, seconds);
     collector.Characters();
     collector.Renderers();

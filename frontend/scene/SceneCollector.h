@@ -1,5 +1,6 @@
 #pragma once
-// Reads the engine's scene into a SceneFrame: the first active camera, the fog of the render
+// Reads the engine's scene into a SceneFrame: the first active camera that draws the screen (or
+// a given camera, for the picture it draws), the fog of the render
 // settings, every enabled mesh renderer on an active object, and the procedural characters
 // (see CharacterRig). Mesh renderers resolve their model this way:
 //   - MeshKind::Named: `meshName` is a primitive ("box", "sphere", "cylinder", "capsule",
@@ -13,8 +14,9 @@
 #include "frontend/scene/SceneFrame.h"
 
 namespace engine {
+class Camera;
 class Engine;
-}
+} // namespace engine
 
 namespace frontend {
 
@@ -22,6 +24,9 @@ class SceneCollector {
 public:
     // `aspect` is width over height of the target; `seconds` drives the walk cycles.
     [[nodiscard]] static SceneFrame Collect(engine::Engine& engine, float aspect, double seconds);
+    // The scene as `camera` sees it.
+    [[nodiscard]] static SceneFrame CollectFrom(engine::Engine& engine, const engine::Camera& camera,
+                                                float aspect, double seconds);
 };
 
 } // namespace frontend

@@ -85,8 +85,10 @@ void BuildSet(engine::Engine& engine, const engine::JsonField& data, const Gamep
 
     const engine::JsonField pictureData = data.Get("pictureCamera");
     engine::Transform& pictureCamera = AddSpot(set, "PlayerPictureCamera", pictureData);
-    pictureCamera.gameObject().AddComponent<engine::Camera>().fieldOfView =
-        pictureData.Get("fieldOfView").Float();
+    auto& camera = pictureCamera.gameObject().AddComponent<engine::Camera>();
+    camera.fieldOfView = pictureData.Get("fieldOfView").Float();
+    camera.targetTexture = pictureData.Get("targetTexture").String();
+    camera.targetSize = glm::ivec2(pictureData.Get("targetSize").Vec2());
     pictureCamera.gameObject().SetActive(false);
     handler.playerPictureCamera = &pictureCamera.gameObject();
 

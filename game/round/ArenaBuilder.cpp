@@ -1,10 +1,13 @@
 #include "game/round/ArenaBuilder.h"
 
+#include "device/PerformanceAdapter.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/round/RedCarpet.h"
+
+#include <string>
 
 namespace {
 
@@ -39,6 +42,30 @@ void AddWall(engine::GameObject& arena, const BoxData& wall, int layer, glm::vec
     object.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, Tinted(color));
 }
 
+// Bulbs in a row on each side of the arrows, along the carpet. Each one carries its own bulb
+// adapter, so weak devices hide them whatever the arrows do.
+void AddBulbs(engine::GameObject& arena, const RedCarpetData& data) {
+    engine::Engine& engine = arena.GetEngine();
+    engine::GameObject& group = engine.CreateGameObject("ArrowBulbs", &arena.transform);
+    const int perSide = static_cast<int>(data.arrowsSize.y / data.bulbSpacing) + 1;
+    const float first = data.arrowsCenter.z - data.bulbSpacing * static_cast<float>(perSide - 1) * 0.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < perSide; ++i) {
+            engine::GameObject& bulb = engine.CreateGameObject(
+                "Bulb_" + std::to_string(group.transform.childCount()), &group.transform);
+            bulb.transform.localPosition = {data.arrowsCenter.x + side * data.bulbSideOffset,
+                                            data.bulbSize * 0.5f,
+                                            first + data.bulbSpacing * static_cast<float>(i)};
+            bulb.transform.localScale = glm::vec3(data.bulbSize);
+            auto& renderer =
+                bulb.AddComponent<engine::MeshRenderer>(engine::MeshKind::Sphere, Tinted(data.bulbColor));
+            renderer.castShadows = false;
+            bulb.AddComponent<PerformanceAdapter>().m_PerfromanceType =
+                PerformanceAdapter::PerfromanceType::BulbSettings;
+        }
+    }
+}
+
 void AddRedCarpet(engine::GameObject& arena, const RedCarpetData& data) {
     engine::GameObject& carpet = AddFlat(arena, "RedCarpet", data.center, data.size, Tinted(data.color));
     // The arrow texture repeats once per carpet width along the carpet.
@@ -46,6 +73,7 @@ void AddRedCarpet(engine::GameObject& arena, const RedCarpetData& data) {
     engine::GameObject& arrows = AddFlat(arena, data.arrowsName, data.arrowsCenter, data.arrowsSize,
                                          ScrollingTexture(data.arrowsTexture, repeats));
     arrows.SetActive(false);
+    AddBulbs(arena, data);
 
     auto& redCarpet = carpet.AddComponent<RedCarpet>();
     redCarpet.redCarpetArrowsGO = &arrows;

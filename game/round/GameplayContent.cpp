@@ -70,7 +70,23 @@ ArenaData ParseArena(const engine::JsonField& field) {
     arena.redCarpet = {carpet.Get("center").Vec3(),   carpet.Get("size").Vec2(),   Color(carpet.Get("color")),
                        arrows.Get("name").String(),   arrows.Get("center").Vec3(), arrows.Get("size").Vec2(),
                        arrows.Get("texture").String()};
+    const engine::JsonField bulbs = carpet.Get("bulbs");
+    arena.redCarpet.bulbSpacing = Positive(bulbs.Get("spacing"));
+    arena.redCarpet.bulbSideOffset = bulbs.Get("sideOffset").Float();
+    arena.redCarpet.bulbSize = Positive(bulbs.Get("size"));
+    arena.redCarpet.bulbColor = Color(bulbs.Get("color"));
     return arena;
+}
+
+FogData ParseFog(const engine::JsonField& field) {
+    FogData fog;
+    fog.enabled = field.Get("enabled").Bool();
+    fog.start = field.Get("start").Float();
+    fog.end = Positive(field.Get("end"));
+    for (const auto& color : field.Get("colors").Array()) {
+        fog.colors.push_back(Color(color));
+    }
+    return fog;
 }
 
 NavigationData ParseNavigation(const engine::JsonField& field) {
@@ -102,6 +118,9 @@ void LoadScene(const engine::JsonField& root, GameplayContent& content) {
     }
     content.tutorialArena = ParseArena(root.Get("tutorialArena"));
     content.navigation = ParseNavigation(root.Get("navigation"));
+    content.fog = ParseFog(root.Get("fog"));
+    RequireAtLeast(root.Get("fog").Get("colors"), content.arenas.size(),
+                   "one fog colour per normal-round environment");
     content.cameraName = root.Get("playerCamera").Get("name").String();
     content.cameraFieldOfView = Positive(root.Get("playerCamera").Get("fieldOfView"));
     const engine::JsonField particles = root.Get("entranceParticles");

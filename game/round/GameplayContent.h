@@ -38,6 +38,20 @@ struct RedCarpetData {
     glm::vec3 arrowsCenter{0.0f};
     glm::vec2 arrowsSize{1.0f};
     std::string arrowsTexture;
+    // Decorative bulbs in a row on each side of the arrows, shown on devices whose profile
+    // allows them.
+    float bulbSpacing = 4.0f;
+    float bulbSideOffset = 1.2f; // from the carpet's centre line
+    float bulbSize = 0.2f;
+    glm::vec4 bulbColor{1.0f};
+};
+
+// The scene's distance fog (linear), and its colour per normal-round environment.
+struct FogData {
+    bool enabled = false;
+    float start = 0.0f;
+    float end = 300.0f;
+    std::vector<glm::vec4> colors;
 };
 
 struct ArenaData {
@@ -109,6 +123,7 @@ public:
     std::vector<ArenaData> arenas;
     ArenaData tutorialArena;
     NavigationData navigation;
+    FogData fog;
     std::string cameraName;
     float cameraFieldOfView = 60.0f;
     std::vector<SpawnPointData> entranceParticles;

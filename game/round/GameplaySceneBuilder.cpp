@@ -1,5 +1,6 @@
 #include "game/round/GameplaySceneBuilder.h"
 
+#include "device/PerformanceAdapter.h"
 #include "engine/Engine.h"
 #include "engine/WiringCheck.h"
 #include "engine/navigation/ColliderObstacles.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
@@ -21,6 +23,7 @@
 #include "game/round/PlayerMovementBuilder.h"
 #include "game/round/ThirdPersonCamera.h"
 #include "game/round/UIManager.h"
+#include "game/shell/GameData.h"
 #include "game/shell/ShellSceneParts.h"
 
 #include <memory>
@@ -52,6 +55,10 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     engine::GameObject& cameraObject = engine.CreateGameObject(content.cameraName);
     cameraObject.tag = "MainCamera";
     cameraObject.AddComponent<engine::Camera>().fieldOfView = content.cameraFieldOfView;
+    auto& fog = cameraObject.AddComponent<PerformanceAdapter>();
+    fog.m_PerfromanceType = PerformanceAdapter::PerfromanceType::FogSettingsWithCameraClamping;
+    fog.fogColors = content.fog.colors;
+    fog.environmentIndex = [] { return GameData::Instance().currentEnvironmentIndex; };
     engine::GameObject& raycaster = engine.CreateGameObject("WallRaycaster", &cameraObject.transform);
     auto& follow = cameraObject.AddComponent<ThirdPersonCamera>();
     follow.target = &player.transform;
@@ -59,6 +66,14 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     follow.layerMask = engine::Physics::GetMask({ArenaBuilder::wallLayer});
     handler.playerCamera = &cameraObject;
     handler.thirdPersonCameraScript = &follow;
+}
+
+void ApplySceneFog(engine::Engine& engine, const FogData& data) {
+    auto& render = engine.Module<engine::RenderSettings>();
+    render.fog = data.enabled;
+    render.fogMode = engine::FogMode::Linear;
+    render.fogStartDistance = data.start;
+    render.fogEndDistance = data.end;
 }
 
 void AddEntranceEffects(engine::Engine& engine, const GameplayContent& content, GameplayHandler& handler) {
@@ -165,6 +180,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
 
     AddArenas(engine, *content, handler);
     AddSpawnPoints(engine, *content, handler);
+    ApplySceneFog(engine, content->fog);
     AddPlayer(engine, *content, handler);
     AddEntranceEffects(engine, *content, handler);
     engine::GameObject& timer = engine.CreateGameObject("TimeManager");

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSettings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -92,3 +93,21 @@ TEST_F(SceneManagerTest, UnknownSceneIsRefusedWithALogLine) {
 }
 
 } // namespace
+
+TEST_F(SceneManagerTest, ASceneStartsWithoutTheFogOfTheSceneBefore) {
+    engine.Scenes().Register("Foggy", [this](engine::Scene&) {
+        auto& render = engine.Module<engine::RenderSettings>();
+        render.fog = true;
+        render.fogColor = {1, 0, 0, 1};
+        render.fogEndDistance = 40.0f;
+    });
+    engine.Scenes().LoadScene("Foggy");
+    Frame();
+    ASSERT_TRUE(engine.Module<engine::RenderSettings>().fog);
+    engine.Scenes().LoadScene("B");
+    Frame();
+    const auto& render = engine.Module<engine::RenderSettings>();
+    EXPECT_FALSE(render.fog);
+    EXPECT_EQ(render.fogColor, engine::RenderSettings(engine).fogColor);
+    EXPECT_EQ(render.fogEndDistance, engine::RenderSettings(engine).fogEndDistance);
+}

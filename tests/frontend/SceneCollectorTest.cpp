@@ -153,3 +153,18 @@ TEST_F(SceneCollectorTest, WalkingSwingsTheLimbsStandingDoesNot) {
     character.GetComponent<engine::Animator>()->SetFloat("velocity", 1.0f);
     EXPECT_NE(arms(0.1), arms(0.3));
 }
+
+TEST_F(SceneCollectorTest, ACameraThatDrawsAPictureIsNotTheScreensViewButSeesTheScene) {
+    engine::Camera& picture = MakeCamera({0, 1, 5});
+    picture.targetTexture = "camera/picture";
+    picture.backgroundColor = {1, 0, 0, 1};
+    engine::Camera& screen = MakeCamera({0, 2, -10});
+    screen.backgroundColor = {0, 0, 1, 1};
+    MakeMesh("Box", engine::MeshKind::Cube);
+
+    EXPECT_EQ(Collect().view.clearColor, screen.backgroundColor);
+    const SceneFrame seen = SceneCollector::CollectFrom(engine, picture, 1.0f, 0.0);
+    EXPECT_EQ(seen.view.clearColor, picture.backgroundColor);
+    EXPECT_EQ(seen.view.cameraPosition, glm::vec3(0, 1, 5));
+    EXPECT_EQ(CountShape(seen, MeshShape::Box), 1u);
+}
