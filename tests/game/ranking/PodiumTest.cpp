@@ -112,7 +112,9 @@ TEST_F(PodiumRound, TheTutorialsOneRatingIsItsAverageAndAFreshFirstRoundFollows)
 
     const int untilReload = session.StepUntil([&] { return tutorial.Phase() == RoundPhase::Finished; }, 600);
     EXPECT_NEAR(untilReload, 4 * kFramesPerSecond, 2) << "the reload starts 4 s after the polaroid";
-    session.StepUntil([&] { return GameplayHandler::instance && &session.Round() != &tutorial; }, 600);
+    // The new round may sit where the old one was: a weak handle tells them apart, an address does not.
+    const engine::Handle<GameplayHandler> old(&tutorial);
+    session.StepUntil([&] { return !old && GameplayHandler::instance; }, 600);
     session.Step();
 
     const GameData& data = GameData::Instance();
