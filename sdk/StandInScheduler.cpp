@@ -70,6 +70,12 @@ void StandInScheduler::RunDueUntil(double seconds) {
     }
     std::unique_lock lock(mutex);
     allowedUntil = std::max(allowedUntil, seconds);
+    if (served == requested && (queue.empty() || queue.top().time > allowedUntil)) {
+        // The thread is idle and nothing is due: waking it would only hand the turn back. Most
+        // frames end here, so a frame costs no thread switch.
+        now.store(allowedUntil, std::memory_order_release);
+        return;
+    }
     const std::uint64_t request = ++requested;
     wake.notify_all();
     caughtUp.wait(lock, [&] { return served >= request || stopping; });
