@@ -1,6 +1,8 @@
 #include "sdk/AppServicesApp.h"
 #include "sdk/BVMonetization.h"
 #include "sdk/Connectivity.h"
+#include "sdk/MediationSdk.h"
+#include "sdk/SecondarySdk.h"
 #include "sdk/StandInConfig.h"
 #include "sdk/SystemLanguage.h"
 
@@ -9,10 +11,8 @@ namespace sdk {
 // A stand-in with configurable behaviour adds its section here, once.
 std::vector<ConfigKey> StandInSections() {
     return {
-        Connectivity::ConfigSection(),
-        AppServicesApp::ConfigSection(),
-        BVMonetization::ConfigSection(),
-        SystemLanguage::ConfigSection(),
+        Connectivity::ConfigSection(),   MediationSdk::ConfigSection(),   SecondarySdk::ConfigSection(),
+        AppServicesApp::ConfigSection(), BVMonetization::ConfigSection(), SystemLanguage::ConfigSection(),
     };
 }
 
