@@ -69,6 +69,18 @@ std::string AdNetworkSdk::Key(const std::string& format, const std::string& adUn
     return format + "/" + adUnit;
 }
 
+void AdNetworkSdk::SetOption(const std::string& option, const TrafficLog::Fields& value) {
+    host.Call(name, "setOption", {{"name", option}, {"value", value}});
+    std::lock_guard lock(mutex);
+    options[option] = value;
+}
+
+TrafficLog::Fields AdNetworkSdk::Option(const std::string& option) const {
+    std::lock_guard lock(mutex);
+    const auto it = options.find(option);
+    return it == options.end() ? TrafficLog::Fields() : it->second;
+}
+
 void AdNetworkSdk::Initialize(const std::vector<std::string>& adUnits, std::function<void()> done) {
     host.Call(name, "initialize", {{"adUnits", adUnits}});
     host.Schedule(Setting("initSeconds"), name, [this, done = std::move(done)] {
@@ -264,13 +276,17 @@ void AdNetworkSdk::SetViewer(AdViewer newViewer) {
 
 void AdNetworkSdk::CreateBanner(const std::string& format, const std::string& adUnit,
                                 const std::string& position, const TrafficLog::Fields& extras,
-                                BannerListener listener) {
+                                BannerListener listener, BannerLook look) {
     std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex);
         Banner& banner = banners[Key(format, adUnit)];
-        banner = Banner{position, std::move(listener)};
+        banner = Banner{};
+        banner.position = position;
+        banner.listener = std::move(listener);
         banner.collapsible = extras.is_object() && extras.contains("collapsible");
+        banner.look = look;
+        banner.look = look;
         banner.generation = generation = ++bannerGeneration;
     }
     host.Call(name, "load",
@@ -356,8 +372,8 @@ std::vector<ShownBanner> AdNetworkSdk::ShownBanners() const {
     for (const auto& [key, banner] : banners) {
         if (banner.visible && banner.loaded) {
             const auto slash = key.find('/');
-            shown.push_back(
-                {key.substr(0, slash), key.substr(slash + 1), banner.position, banner.collapsible});
+            shown.push_back({key.substr(0, slash), key.substr(slash + 1), banner.position, banner.collapsible,
+                             banner.look});
         }
     }
     return shown;

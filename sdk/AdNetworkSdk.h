@@ -13,6 +13,9 @@
 //                                 text): the first `failLoads` loads fail, then each fills with
 //                                 probability `fill` (drawn from the run's seed). `done` runs on
 //                                 the stand-in thread. A load before initialisation fails.
+//     SetOption(name, value)      call "setOption" {name, value}: the SDK's set-up switches
+//                                 (SDK key, consent, age restriction, test devices, ...); Option()
+//                                 reads one back.
 //     IsReady(adUnit)             a loaded full-screen ad of that unit waits to be shown.
 //     ShowFullScreen(format, adUnit, placement, listener)
 //                                 call "show"; without a ready ad event "showFailed". Otherwise
@@ -37,6 +40,7 @@
 #include "sdk/ConfigRule.h"
 #include "sdk/TrafficLog.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -86,12 +90,19 @@ struct ShowingAd {
     bool rewarded = false;
 };
 
+// How a banner view is drawn: its background colour and width (0: the SDK's own width).
+struct BannerLook {
+    std::array<float, 4> background{0.0f, 0.0f, 0.0f, 1.0f};
+    float width = 0.0f;
+};
+
 // A banner view on screen, for whoever draws it.
 struct ShownBanner {
     std::string format = "Banner";
     std::string adUnit;
     std::string position;
     bool collapsible = false;
+    BannerLook look;
 };
 
 enum class AdViewer { Automatic, Person };
@@ -102,6 +113,9 @@ public:
 
     AdNetworkSdk(engine::Engine& engine, std::string name);
     ~AdNetworkSdk() override;
+
+    void SetOption(const std::string& option, const TrafficLog::Fields& value);
+    [[nodiscard]] TrafficLog::Fields Option(const std::string& option) const;
 
     void Initialize(const std::vector<std::string>& adUnits, std::function<void()> done);
     [[nodiscard]] bool IsInitialized() const;
@@ -118,7 +132,7 @@ public:
     [[nodiscard]] std::optional<ShowingAd> Showing() const;
 
     void CreateBanner(const std::string& format, const std::string& adUnit, const std::string& position,
-                      const TrafficLog::Fields& extras, BannerListener listener);
+                      const TrafficLog::Fields& extras, BannerListener listener, BannerLook look = {});
     void ShowBanner(const std::string& format, const std::string& adUnit);
     void HideBanner(const std::string& format, const std::string& adUnit);
     void DestroyBanner(const std::string& format, const std::string& adUnit);
@@ -140,6 +154,7 @@ private:
         bool visible = false;
         bool paidSinceLoad = false;
         bool collapsible = false;
+        BannerLook look;
         std::uint64_t generation = 0;
     };
 
@@ -162,6 +177,7 @@ private:
     std::mt19937_64 rng;
     std::map<std::string, int> readyAds; // ad unit -> loaded full-screen ads waiting
     std::map<std::string, Banner> banners;
+    std::map<std::string, TrafficLog::Fields> options;
     std::optional<ShowingAd> showing;
     FullScreenListener showingListener;
     std::uint64_t showSequence = 0;

@@ -36,6 +36,12 @@ ConfigKey AppServicesApp::ConfigSection() {
             {"dependencies", ConfigRule::OneOf({statusNames.begin(), statusNames.end()}), "Available",
              "result of the dependency check"},
             {"dependencySeconds", ConfigRule::Number(0, 3600), 0.5, "how long the dependency check takes"},
+            {"fetch", ConfigRule::OneOf({"Success", "Failure", "Pending"}), "Success",
+             "status of every remote-configuration fetch"},
+            {"fetchSeconds", ConfigRule::Number(0, 3600), 1.0, "how long a remote-configuration fetch takes"},
+            {"adsSettings", ConfigRule::Text(), "", "the remote \"AdsSettings\" value (empty: not set remotely)"},
+            {"adsSettingsUrl", ConfigRule::Text(), "",
+             "an http(s):// or file:// address the \"AdsSettings\" value is fetched from at each fetch"},
         }),
         nlohmann::json::object(), "the app-services SDK"};
 }

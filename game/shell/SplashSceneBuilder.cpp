@@ -11,6 +11,7 @@
 #include "game/shell/ShellSceneParts.h"
 #include "game/shell/SplashHandler.h"
 #include "game/ui/UiParts.h"
+#include "monetization/ads/AdsManagerSetup.h"
 #include "monetization/services/FakeRating.h"
 
 namespace {
@@ -56,7 +57,7 @@ void AddLoadingHandler(engine::Engine& engine, const engine::JsonField& data) {
     canvas.SetActive(false);
 }
 
-void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data) {
+void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data, bool appOpenAutoShow) {
     engine::GameObject& canvas = uiparts::AddCanvas(engine, "SplashCanvas", data);
     uiparts::AddImage(canvas, "Background", data.Get("background"));
     uiparts::AddText(canvas, "Title", data.Get("title"));
@@ -69,6 +70,7 @@ void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data) {
     splash.LoadingFill = &uiparts::AddFillBar(bar.gameObject(), "LoadingFill", data.Get("loadingFill"));
     splash.loadingDuration = data.Get("loadingDuration").Int();
     splash.sceneName = data.String("sceneName", "");
+    splash.appOpenAutoShow = appOpenAutoShow;
     bar.gameObject().SetActive(false);
     panel.gameObject().SetActive(false);
 
@@ -94,5 +96,9 @@ void SplashSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     AddAudioManager(engine);
     AddFakeRating(engine, root.Get("fakeRating"));
     AddLoadingHandler(engine, root.Get("loadingCanvas"));
-    AddSplashHandler(engine, root.Get("splash"));
+    // The ads layer's object; it starts when the splash starts its loading.
+    const engine::JsonDocument ads =
+        engine::JsonDocument::Load(shell::ContentFile(engine, adsetup::contentFile));
+    adsetup::AddAdsManager(engine, ads.Root());
+    AddSplashHandler(engine, root.Get("splash"), ads.Root().Bool("showAppOpenOnStart", true));
 }

@@ -4,6 +4,7 @@
 // AdsManager::InvokeReward().
 
 #include "engine/Engine.h"
+#include "monetization/ads/AdNetworkAppLovin.h"
 #include "monetization/ads/AdsManager.h"
 
 #include <memory>
@@ -17,25 +18,26 @@ struct ScriptedNetwork {
     int rewardedShown = 0;
 };
 
-class ScriptedAdSource final : public AdSource {
+// Stands where the mediation adapter stands; it never starts an SDK.
+class ScriptedAdSource final : public AdNetworkAppLovin {
 public:
-    explicit ScriptedAdSource(std::shared_ptr<ScriptedNetwork> network) : network(std::move(network)) {}
+    std::shared_ptr<ScriptedNetwork> network;
 
+    void Initialize() override {}
     bool HasInterstitial(bool) override { return network->interstitialReady; }
     bool HasRewarded(bool) override { return network->rewardedReady; }
     void ShowInterstitial() override { ++network->interstitialsShown; }
     void ShowRewardedAd() override { ++network->rewardedShown; }
-
-private:
-    std::shared_ptr<ScriptedNetwork> network;
 };
 
 // Adds a facade (it survives scene loads) backed by a fresh scripted network.
 inline std::shared_ptr<ScriptedNetwork> AddScriptedAds(engine::Engine& engine) {
     auto network = std::make_shared<ScriptedNetwork>();
-    engine.CreateGameObject("AdsManager")
-        .AddComponent<AdsManager>()
-        .AttachSource(std::make_unique<ScriptedAdSource>(network));
+    engine::GameObject& object = engine.CreateGameObject("AdsManager");
+    auto& ads = object.AddComponent<AdsManager>();
+    auto& source = object.AddComponent<ScriptedAdSource>();
+    source.network = network;
+    ads.Applovin = &source;
     return network;
 }
 
