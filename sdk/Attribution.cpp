@@ -20,4 +20,13 @@ void Attribution::TrackAdRevenue(const AttributionAdRevenue& record) {
     host.Call("attribution", "trackAdRevenue", fields);
 }
 
+void Attribution::TrackThirdPartySharing(const PartnerSharingSettings& settings) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    if (settings.enabled) {
+        fields["enabled"] = *settings.enabled;
+    }
+    fields["partnerSharingSettings"] = settings.partnerOptions;
+    host.Call("attribution", "trackThirdPartySharing", fields);
+}
+
 } // namespace sdk

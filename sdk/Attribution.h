@@ -5,10 +5,14 @@
 //   Implemented:
 //     TrackAdRevenue(record)   an "attribution" traffic line "trackAdRevenue" with source,
 //                              revenue, currency and, when set, adRevenueNetwork and adRevenueUnit.
-//   Not implemented yet: partner data-sharing options (they come with the ads start-up).
+//     TrackThirdPartySharing(settings)
+//                              an "attribution" traffic line "trackThirdPartySharing" with
+//                              "enabled" (only when set) and "partnerSharingSettings"
+//                              {partner: {option: value}}.
 
 #include "engine/EngineModule.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,11 +28,18 @@ struct AttributionAdRevenue {
     std::optional<std::string> adRevenueUnit;
 };
 
+// Data-sharing options for the attribution SDK's partners; the enabled flag may stay unset.
+struct PartnerSharingSettings {
+    std::optional<bool> enabled;
+    std::map<std::string, std::map<std::string, std::string>> partnerOptions;
+};
+
 class Attribution : public engine::EngineModule {
 public:
     explicit Attribution(engine::Engine& engine);
 
     void TrackAdRevenue(const AttributionAdRevenue& record);
+    void TrackThirdPartySharing(const PartnerSharingSettings& settings);
 
 private:
     StandInHost& host;

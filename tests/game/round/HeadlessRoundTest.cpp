@@ -44,6 +44,7 @@ TEST_F(HeadlessRoundTest, TheTimerRunsToTheOfferAndTheDeclinedOfferToThePodium) 
     const engine::ScopedLogSink sink(
         [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
     engine::Engine engine({dir.Path(), 1, {}});
+    engine.Prefs().SetInt("UseLogs", 1); // the ads facade switches the log by the stored flag
     GameData::Unload();
     RegisterGameScenes(engine);
     BotOptions options;

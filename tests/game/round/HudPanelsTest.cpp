@@ -165,13 +165,14 @@ protected:
         EXPECT_TRUE(Clicking()) << "the button sounds";
     }
 
-    // Returns the frames until a new scene (or a new round) is active.
+    // Returns the game frames until a new scene (or a new round) is active; frames behind a
+    // full-screen ad (the application pause) are no game frames.
     int FramesUntilASceneChange() {
         const std::string before = ActiveScene();
         const GameplayHandler* round = GameplayHandler::instance.Get();
         int frames = 0;
         StepUntil([&] {
-            ++frames;
+            frames += engine->IsApplicationPauseHeld() ? 0 : 1;
             return GameplayHandler::instance.Get() != round || ActiveScene() != before;
         });
         return frames;

@@ -37,6 +37,7 @@ public:
         : sink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); }),
           engine(std::make_unique<engine::Engine>(engine::EngineOptions{dataDir, 1, {}})) {
         GameData::Unload();
+        engine->Prefs().SetInt("UseLogs", 1); // the ads facade switches the log by the stored flag
         RegisterGameScenes(*engine);
         engine::GameObject& services = engine->CreateGameObject("Services");
         services.AddComponent<GameManager>();
