@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "game/round/UIManager.h"
+#include "monetization/ads/AdsManager.h"
 
 #include <cstdio>
 #include <string>
@@ -11,14 +12,20 @@
 namespace {
 
 constexpr const char* declineButtonName = "NoButton";
+constexpr const char* acceptButtonName = "YesButton";
 
-engine::ui::Button* DeclineButton(const engine::GameObject& panel) {
+engine::ui::Button* NamedButton(const engine::GameObject& panel, const char* name) {
     for (engine::ui::Button* button : panel.GetComponentsInChildren<engine::ui::Button>()) {
-        if (button->gameObject().name == declineButtonName) {
+        if (button->gameObject().name == name) {
             return button;
         }
     }
     return nullptr;
+}
+
+bool RewardedReady() {
+    const AdsManager* ads = AdsManager::Instance.Get();
+    return ads && ads->HasRewarded();
 }
 
 } // namespace
@@ -46,15 +53,19 @@ bool OfferDecliner::Answer(const engine::Handle<engine::GameObject>& panel, cons
         engine::Log::Report(std::string("bot: ") + offer + " is up at " +
                             engine::Log::Seconds(engine::Time::time()) + " of game time");
     }
-    engine::ui::Button* decline = DeclineButton(*shown);
-    if (now - offerSeenAt < readSeconds || !decline || !decline->IsInteractable()) {
+    if (now - offerSeenAt < readSeconds) {
+        return true;
+    }
+    const bool accept = watchAds && RewardedReady();
+    engine::ui::Button* button = NamedButton(*shown, accept ? acceptButtonName : declineButtonName);
+    if (!button || !button->IsInteractable()) {
         return true;
     }
     // Reported first: the press may end the round at once.
-    engine::Log::Report(std::string("bot: declining ") + offer + " after " +
+    engine::Log::Report(std::string("bot: ") + (accept ? "accepting " : "declining ") + offer + " after " +
                         engine::Log::Seconds(now - offerSeenAt) + " of real time");
-    engine::ui::QueueClick(GetEngine(), *decline);
-    ++offersDeclined;
+    engine::ui::QueueClick(GetEngine(), *button);
+    ++(accept ? offersAccepted : offersDeclined);
     offerSeen = nullptr;
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The headless player's answer to the round's rewarded offers: when the time-over panel (extra
 // seconds) or the more-tickets panel is up, it reads it for a moment of real time (the game is
-// paused meanwhile) and presses its "no thanks" button through Button::Click(), as the window's
-// pointer would. Each answer is reported on the log.
+// paused meanwhile) and presses one of its buttons through Button::Click(), as the window's
+// pointer would: "yes" when it watches ads and a rewarded video is ready, else "no thanks".
+// Each answer is reported on the log.
 //
 // It lives beside PlayerBot on the bot's object, which survives scene loads.
 
@@ -12,18 +13,21 @@
 
 class OfferDecliner : public engine::Component {
 public:
-    float readSeconds = 1.0f; // real time the bot looks at an offer before declining it
+    float readSeconds = 1.0f; // real time the bot looks at an offer before answering it
+    bool watchAds = false;    // accept offers with a rewarded video when one is ready
 
     [[nodiscard]] int OffersDeclined() const { return offersDeclined; }
+    [[nodiscard]] int OffersAccepted() const { return offersAccepted; }
 
 protected:
     void Update() override;
 
 private:
-    // Declines the offer shown by `panel` once it has been read; false when it is not up.
+    // Answers the offer shown by `panel` once it has been read; false when it is not up.
     bool Answer(const engine::Handle<engine::GameObject>& panel, const char* offer);
 
     engine::Handle<engine::GameObject> offerSeen; // the panel being read
     double offerSeenAt = 0.0;                     // real time
     int offersDeclined = 0;
+    int offersAccepted = 0;
 };

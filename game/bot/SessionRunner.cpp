@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "game/bot/MenuBot.h"
+#include "game/bot/OfferDecliner.h"
 #include "game/bot/OfferWatcher.h"
 #include "game/bot/PlayerBot.h"
 #include "game/bot/RatingBot.h"
@@ -11,6 +13,7 @@
 #include "game/round/GameplayHandler.h"
 #include "game/round/UIManager.h"
 #include "game/shell/MainMenuSceneBuilder.h"
+#include "monetization/ads/AdsManager.h"
 
 #include <limits>
 #include <string>
@@ -22,6 +25,12 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
     object.AddComponent<RatingBot>().watchAds = options.watchAds;
     object.AddComponent<StationSeeker>().watchAds = options.watchAds;
     object.AddComponent<OfferWatcher>();
+    if (options.watchAds && !object.GetComponent<MenuBot>()) {
+        object.AddComponent<MenuBot>();
+    }
+    if (auto* offers = object.GetComponent<OfferDecliner>()) {
+        offers->watchAds = options.watchAds;
+    }
     auto& session = object.AddComponent<SessionRunner>();
     session.options = options;
     session.summaries = summaries;
@@ -69,12 +78,38 @@ void SessionRunner::Report(const GameplayHandler& round) {
     finished = !leaving;
 }
 
+// In the menu, a player who watches ads takes the "+100 followers" video once a video is ready,
+// and the session ends when it has paid (or after a minute of frames without a video).
+bool SessionRunner::WatchForFollowers() {
+    constexpr int giveUpFrames = 60 * 60;
+    MenuBot* menu = gameObject().GetComponent<MenuBot>();
+    const AdsManager* ads = AdsManager::Instance.Get();
+    if (!menu || !ads || menuFrames > giveUpFrames) {
+        return true;
+    }
+    if (followersAsked) {
+        return !ads->OnRewardComplete;
+    }
+    if (menu->InstructionShown()) {
+        menu->Press(MenuButton::CloseInstructions);
+        return false;
+    }
+    if (ads->HasRewarded() && menu->Press(MenuButton::OpenFollowersOffer) &&
+        menu->Press(MenuButton::WatchVideoForFollowers)) {
+        followersAsked = true;
+        engine::Log::Report("session: asked for 100 followers");
+    }
+    return false;
+}
+
 // The next round has loaded: once its HUD is up, the home button leads to the main menu,
 // where the session ends.
 void SessionRunner::LeaveThroughMenu(GameplayHandler* round) {
     if (GetEngine().Scenes().GetActiveScene().name() == MainMenuSceneBuilder::sceneName) {
-        engine::Log::Report("session: back in the main menu");
-        finished = true;
+        if (menuFrames++ == 0) {
+            engine::Log::Report("session: back in the main menu");
+        }
+        finished = !options.watchAds || WatchForFollowers();
         return;
     }
     if (homePressed || !round || round == reportedRound.Get() || round->Phase() != RoundPhase::Play) {

@@ -22,7 +22,8 @@ class Engine;
 struct SessionOptions {
     int rounds = 1;              // normal rounds to play after the tutorial (if it is still due)
     bool endThroughMenu = false; // leave through the home button and the main menu
-    bool watchAds = false;       // the bot takes rewarded offers (more steps, video stations)
+    bool watchAds = false;       // the bot takes rewarded offers (more steps, video stations, offers,
+                                 // the menu's followers)
 };
 
 class SessionRunner : public engine::Component {
@@ -39,12 +40,15 @@ protected:
 private:
     void Report(const GameplayHandler& round);
     void LeaveThroughMenu(GameplayHandler* round);
+    [[nodiscard]] bool WatchForFollowers();
 
     engine::Handle<GameplayHandler> reportedRound;
     int roundsReported = 0;
     int normalRoundsPlayed = 0;
     bool leaving = false; // the last round is saved; the session leaves through the menu
     bool homePressed = false;
+    bool followersAsked = false; // the menu's "+100 followers" video was asked for
+    int menuFrames = 0;          // frames spent in the menu at the end
     bool finished = false;
 };
 

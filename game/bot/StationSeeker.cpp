@@ -5,11 +5,18 @@
 #include "game/ranking/EnterPodiumTrigger.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/PlayerManager.h"
+#include "monetization/ads/AdsManager.h"
 
 #include <glm/glm.hpp>
 #include <limits>
 
 namespace {
+
+// A video station pays only with a video; asked for when one is ready, as a player would.
+bool RewardedReady() {
+    const AdsManager* ads = AdsManager::Instance.Get();
+    return ads && ads->HasRewarded();
+}
 
 // The theme value the player wears in the slot; negative: nothing.
 std::int32_t WornTheme(const GameplayHandler& round, DressType slot) {
@@ -87,7 +94,8 @@ void StationSeeker::Update() {
 }
 
 bool StationSeeker::Wanted(const GameplayHandler& current, const ItemHolder& station) const {
-    if (station.isVIP || !station.canPlayerInteract || (station.onRewarded && !watchAds)) {
+    if (station.isVIP || !station.canPlayerInteract ||
+        (station.onRewarded && !(watchAds && RewardedReady()))) {
         return false;
     }
     if (station.dressThemeType == current.requiredDressThemeType) {

@@ -21,7 +21,7 @@ class ItemHolder;
 
 class StationSeeker : public engine::Component {
 public:
-    bool watchAds = false; // video stations count as open
+    bool watchAds = false; // video stations count as open while a rewarded video is ready
     int warmUpPieces = 2;  // off-theme pieces tried on per round before the required ones
 
     // The destination now; nullptr: stand still.
