@@ -7,7 +7,10 @@
 //                       game_s_per_wall_s the game seconds simulated per wall second.
 //                       cpu_us_per_frame and play_cpu_us_per_frame are the same means in the
 //                       thread's processor time, which time spent waiting for a busy core
-//                       does not inflate.
+//                       does not inflate. With the argument 0 the ads are removed (no banner,
+//                       interstitial or app-open ad), with 1 they are on; frames behind a
+//                       full-screen ad run no game frame and count neither as game time nor
+//                       as wall time.
 //   BM_TenRoundSession  peak resident memory of a process that plays the tutorial and ten
 //                       rounds (a child process, so nothing else counts), as peak_rss_MiB.
 
@@ -101,28 +104,31 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-void WriteTutorialDone(const std::filesystem::path& dir) {
+void WriteTutorialDone(const std::filesystem::path& dir, bool adsOn) {
     engine::Engine engine({dir, 11});
     GameData::Unload();
     GameData::Instance().isTutorial = false;
     GameData::Save();
+    engine.Prefs().SetInt("RemoveAds", adsOn ? 0 : 1);
     engine.Prefs().Save();
     GameData::Unload();
 }
 
 void BM_NormalRound(benchmark::State& state) {
+    const bool adsOn = state.range(0) != 0;
     const engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
     RoundFrameTimes all;
     for (auto _ : state) {
         const auto dir = FreshDataDir("round");
-        WriteTutorialDone(dir); // untimed, so that the timed round is a normal one
+        WriteTutorialDone(dir, adsOn); // untimed, so that the timed round is a normal one
         RoundFrameTimes round;
         auto frameStart = std::chrono::steady_clock::now();
         double frameCpuStart = ThreadCpuSeconds();
         const bool finished = PlaySession(dir, 1, [&] {
             const auto now = std::chrono::steady_clock::now();
             const double cpuNow = ThreadCpuSeconds();
-            if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler) {
+            const bool behindAnAd = engine::Engine::Current().IsApplicationPauseHeld();
+            if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler && !behindAnAd) {
                 round.Add(std::chrono::duration<double>(now - frameStart).count(), cpuNow - frameCpuStart,
                           handler->Phase() == RoundPhase::Play);
             }
@@ -150,7 +156,7 @@ void BM_NormalRound(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(all.frames), benchmark::Counter::kAvgIterations);
     state.counters["game_s_per_wall_s"] = gameSeconds / std::max(all.seconds, 1e-12);
 }
-BENCHMARK(BM_NormalRound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NormalRound)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TenRoundSession(benchmark::State& state) {
     for (auto _ : state) {
