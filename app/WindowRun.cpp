@@ -12,6 +12,8 @@
 #include "game/GameScenes.h"
 #include "game/bot/SessionRunner.h"
 #include "game/round/PausePanel.h"
+#include "sdk/MediationSdk.h"
+#include "sdk/SecondarySdk.h"
 
 #include <algorithm>
 #include <chrono>
@@ -118,6 +120,11 @@ int RunWindow(const WindowRunOptions& options) {
         frontend::GameWindowOptions windowOptions;
         const bool scripted = !options.screenshot.empty();
         windowOptions.playerInput = !options.bot && !scripted;
+        if (windowOptions.playerInput) {
+            // A person closes the ads the window draws; the bot and scripted runs watch them out.
+            engine.Module<sdk::MediationSdk>().SetViewer(sdk::AdViewer::Person);
+            engine.Module<sdk::SecondarySdk>().SetViewer(sdk::AdViewer::Person);
+        }
         windowOptions.sound = !scripted;
         windowOptions.pauseWhenAway = !scripted;
         if (!scripted) {

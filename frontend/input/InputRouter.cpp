@@ -7,6 +7,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiQuery.h"
+#include "frontend/ui/AdOverlay.h"
 
 #include <ranges>
 
@@ -22,6 +23,7 @@ int InputRouter::FingerFor(SDL_FingerID id) {
 
 void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
     const glm::vec2 size(drawable);
+    viewport = size;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
@@ -86,6 +88,9 @@ void InputRouter::CancelAll() {
 // The hit tests run now, on the frame the player saw; the presses take effect at the next
 // frame's input point, like every other source of input.
 void InputRouter::PointerDown(int finger, glm::vec2 point) {
+    if (AdOverlay::Press(engine, point, viewport)) {
+        return; // a full-screen ad covers the game
+    }
     auto& input = engine.Module<engine::input::Input>();
     input.QueuePress(finger, point);
     engine.Module<engine::ui::ImmediateGui>().Press(point);

@@ -56,6 +56,7 @@ private:
     };
 
     [[nodiscard]] int FingerFor(SDL_FingerID id);
+    glm::vec2 viewport{0.0f}; // the drawable size of the last event, for the ads' close button
     [[nodiscard]] glm::vec2 MousePoint(int x, int y) const { return glm::vec2(x, y) * pixelScale; }
 
     engine::Engine& engine;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
+#include "frontend/ui/AdOverlay.h"
 #include "frontend/ui/FillGeometry.h"
 #include "sdk/AndroidToasts.h"
 
@@ -60,6 +61,7 @@ void AddToast(engine::Engine& engine, glm::vec2 viewport, UiLayer& layer) {
 
 UiLayer OverlayCollector::Collect(engine::Engine& engine, glm::ivec2 viewport) {
     UiLayer layer;
+    AdOverlay::Collect(engine, glm::vec2(viewport), layer);
     AddGuiControls(engine, static_cast<float>(viewport.y), layer);
     AddToast(engine, glm::vec2(viewport), layer);
     return layer;

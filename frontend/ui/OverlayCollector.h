@@ -1,7 +1,7 @@
 #pragma once
-// The layer drawn over all canvases: the controls of the immediate-mode GUI pass (invisible
-// ones are left out) and the toast on screen, as an Android-like bubble near the bottom centre.
-// In screen pixels with y up, like the canvases' screen layers.
+// The layer drawn over all canvases: the ads the stand-in networks show (AdOverlay), the controls of the
+// immediate-mode GUI pass (invisible ones are left out) and the toast on screen, as an Android-like bubble
+// near the bottom centre. In screen pixels with y up, like the canvases' screen layers.
 
 #include "frontend/ui/UiFrame.h"
 
