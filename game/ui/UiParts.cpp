@@ -103,7 +103,13 @@ engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name,
 
 engine::ui::Text& AddButtonLabel(engine::GameObject& button, const std::string& text,
                                  const engine::JsonField& look, std::optional<int> fallbackFontSize) {
-    auto& label = AddPanel(button, "Label").AddComponent<engine::ui::Text>();
+    engine::GameObject& panel = AddPanel(button, "Label");
+    // The video button's play icon fills the left quarter of its face: the label sits beside it.
+    constexpr float playIconEnd = 0.27f;
+    if (look.String("sprite", "") == "ui/button_video") {
+        panel.GetComponent<engine::ui::RectTransform>()->anchorMin.x = playIconEnd;
+    }
+    auto& label = panel.AddComponent<engine::ui::Text>();
     label.text = text;
     label.fontSize = look.Int("fontSize", fallbackFontSize.value_or(label.fontSize));
     label.alignment = engine::ui::TextAnchor::MiddleCenter;
