@@ -101,9 +101,12 @@ void MainMenuHandler::OnBack_SettingsButton() {
     PlayButtonClick();
 }
 
-// The ads facade is to push the next app-open ad back and open the policy page first, once it
-// offers those operations.
+// The facade pushes the next app-open ad back before the browser takes the player away.
 void MainMenuHandler::Settings_PolicyBtn() {
+    if (AdsManager* ads = AdsManager::Instance.Get()) {
+        ads->ExtendAppOpenTime();
+        ads->VisitPrivacyPolicy();
+    }
     PlayButtonClick();
 }
 

@@ -180,8 +180,11 @@ TEST_F(MainMenuTest, SettingsTogglesMuteTheChannelsAndTheNextVisitShowsThemAsLef
     EXPECT_TRUE(Shown(menu.sfxOffButton));
     EXPECT_FALSE(session->Press(MenuButton::MuteMusic)) << "its button is hidden now";
 
+    AdsManager::Instance->PrivacyPolicy = "https://example.org/privacy";
     ASSERT_TRUE(session->Press(MenuButton::PrivacyPolicy));
     EXPECT_EQ(MenuSession::ClicksSounding(), ++clicks) << "a muted channel still plays, silently";
+    EXPECT_GT(AdsManager::Instance->AppOpenTimer, 0.0f) << "the next app-open ad is pushed back";
+    EXPECT_TRUE(session->TrafficHas("\"address\":\"https://example.org/privacy\""));
     ASSERT_TRUE(session->Press(MenuButton::CloseSettings));
     EXPECT_FALSE(Shown(menu.settingsPanel));
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -124,6 +125,16 @@ public:
         return placements;
     }
 
+    // Some line of the stand-ins' traffic log holds `text`.
+    [[nodiscard]] bool TrafficHas(const std::string& text) const {
+        std::ifstream in(engine->Options().dataDir / "sdk-traffic.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
     [[nodiscard]] bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
     }
