@@ -50,7 +50,7 @@ void AdNetworkAdmob::Initialize() {
     MonetizationLogger::Log("Initializing Admob...");
     Sdk().SetOption("appPauseOnBackground", true);
     SetConfigurations();
-    Sdk().SetOption("raiseAdEventsOnUnityMainThread", false);
+    Sdk().SetOption("raiseAdEventsOnMainThread", false);
     const engine::Handle<AdNetworkAdmob> self(this);
     Sdk().Initialize({}, [self] { Post(self, [](AdNetworkAdmob& adapter) { adapter.OnSdkInitialized(); }); });
 }
