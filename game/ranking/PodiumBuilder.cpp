@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LiveCalls.h"
+#include "engine/WiringCheck.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -129,6 +130,7 @@ void BuildEntrance(engine::GameObject& arena, const engine::JsonField& data) {
     engine::ui::Image& bar = uiparts::AddFillBar(canvas, "FillBar", canvasData.Get("fillBar"));
     bar.sprite = canvasData.Get("fillBar").String("sprite", "");
     trigger.fillBarImage = &bar;
+    engine::WiringCheck("EnterPodiumTrigger", "PodiumBuilder").Field("fillBarImage", trigger.fillBarImage);
 }
 
 void BuildRatingToOpponent(engine::GameObject& canvas, const engine::JsonField& data,
@@ -201,6 +203,11 @@ engine::Prefab RatingEntryPrefab(const engine::JsonField& data) {
             }
             circle.gameObject().SetActive(false);
             rating.ratingNumberCircleBG = &circle.gameObject();
+            engine::WiringCheck("OpponentRatingImage", "PodiumBuilder")
+                .Field("ratingNumberBG", rating.ratingNumberBG)
+                .Field("ratingNumberCircleBG", rating.ratingNumberCircleBG)
+                .Field("ratingText", rating.ratingText)
+                .Field("opponentNameText", rating.opponentNameText);
         }};
 }
 
@@ -281,6 +288,18 @@ void BuildHudPanels(const engine::JsonField& data, UIManager& hud, GameplayHandl
     hud.fadePanel = &fade.gameObject();
 }
 
+// The podium's references the round's own check does not cover.
+void CheckWiring(const GameplayHandler& handler) {
+    engine::WiringCheck("GameplayHandler", "PodiumBuilder")
+        .Field("podiumCameraTarget", handler.podiumCameraTarget)
+        .Field("playerPictureCamera", handler.playerPictureCamera)
+        .Fields("podiumThemeImagesGO", handler.podiumThemeImagesGO)
+        .Field("handTouchAnimationGO", handler.handTouchAnimationGO)
+        .Field("ratingButtonsRestrictor", handler.ratingButtonsRestrictor)
+        .Field("polaroidFramePositionText", handler.polaroidFramePositionText)
+        .Field("polaroidFrameFollowersText", handler.polaroidFrameFollowersText);
+}
+
 void CheckComments(const engine::JsonField& comments) {
     if (comments.Size() != commentCount) {
         comments.Fail("expected " + std::to_string(commentCount) + " comments, one per star button, found " +
@@ -305,4 +324,5 @@ void PodiumBuilder::Build(engine::Engine& engine, const engine::JsonField& root,
     BuildHudPanels(root.Get("hud"), hud, handler);
     // The average display lies on the HUD's podium panel, where the rating circles land.
     BuildAverage(*hud.ratingPanel, root.Get("ui").Get("average"), handler);
+    CheckWiring(handler);
 }

@@ -1,6 +1,7 @@
 #include "game/ranking/RoadRankBrick.h"
 
 #include "engine/Engine.h"
+#include "engine/WiringCheck.h"
 #include "engine/tween/TweenManager.h"
 #include "game/ranking/RotateTransformSmoothly.h"
 #include "game/shell/GameManager.h"
@@ -9,6 +10,9 @@ void RoadRankBrick::Awake() {
     objectRenderer = gameObject().GetComponent<engine::MeshRenderer>();
     boxCollider = gameObject().GetComponent<engine::BoxCollider>();
     initialScale = transform().localScale;
+    engine::WiringCheck("RoadRankBrick", "RoadRankBuilder")
+        .Field("objectRenderer", objectRenderer)
+        .Field("boxCollider", boxCollider);
 }
 
 void RoadRankBrick::OnTriggerEnter(engine::Collider& other) {

@@ -1,6 +1,7 @@
 #include "game/ranking/RoadRankBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/WiringCheck.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ranking/RoadRankBrick.h"
@@ -127,6 +128,14 @@ void BuildCelebration(engine::GameObject& set, const engine::JsonField& root, Ga
     handler.winningParticle = &particles;
 }
 
+void CheckWiring(const GameplayHandler& handler) {
+    engine::WiringCheck check("GameplayHandler", "RoadRankBuilder");
+    check.Field("roadRankTrophy", handler.roadRankTrophy).Field("winningParticle", handler.winningParticle);
+    for (const RoadRank& road : handler.roadRanks) {
+        check.Field("roadRanks.startPosition", road.startPosition).Fields("roadRanks.steps", road.steps);
+    }
+}
+
 } // namespace
 
 void RoadRankBuilder::Build(engine::Engine& engine, const engine::JsonField& root, GameplayHandler& handler) {
@@ -151,4 +160,5 @@ void RoadRankBuilder::Build(engine::Engine& engine, const engine::JsonField& roo
     handler.aiRoadRankRatingTemplates.assign(GameData::competitorCount, AIRoadRankRatingTemplate{});
     set.SetActive(false);
     handler.roadRankEnvironment = &set;
+    CheckWiring(handler);
 }

@@ -3,6 +3,7 @@
 // restarts, the more-steps reward, and a round saved and finalised once.
 
 #include "engine/Animator.h"
+#include "engine/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/ranking/PodiumSession.h"
 #include "game/ranking/RoadRankBrick.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -78,6 +82,37 @@ protected:
         return std::count(steps.begin(), steps.end(), "Level_1 Complete");
     }
 };
+
+// The podium's rating entries and doubles and the road are built on the way: none misses a wire.
+TEST_F(RoadRankTest, EverythingBuiltOnTheWayToTheRoadHasEveryWire) {
+    std::vector<std::string> missed;
+    const engine::ScopedLogSink sink([&missed](engine::LogLevel, std::string_view line) {
+        if (line.starts_with("wiring:")) {
+            missed.emplace_back(line);
+        }
+    });
+    const GameplayHandler& round = PlayToTheRoad({2, 0, 0, 0, 0}, {3, 1, 1, 1});
+    EXPECT_FALSE(round.totalPlayersSpawnedForCompetition.empty());
+    EXPECT_EQ(missed, std::vector<std::string>{});
+}
+
+// A brick whose object lacks its trigger and its renderer says so when it is created.
+TEST(RoadRankBrickWiring, ABrickWithoutItsTriggerAndRendererNamesBoth) {
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    std::vector<std::string> errors;
+    const engine::ScopedLogSink sink([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    RoadRankBrick& brick = engine.CreateGameObject("Step_1").AddComponent<RoadRankBrick>();
+    brick.SilenceTrigger(); // still safe to use
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "wiring: RoadRankBrick.objectRenderer is empty (built by RoadRankBuilder)",
+                          "wiring: RoadRankBrick.boxCollider is empty (built by RoadRankBuilder)",
+                      }));
+}
 
 TEST_F(RoadRankTest, ThePolaroidLeavesWithTheRatingPanelSoTheRoadIsSeen) {
     session = std::make_unique<PodiumSession>(dir.Path(), [](GameData& data) { data.isTutorial = false; });
