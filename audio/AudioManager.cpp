@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FirstCopyWins.h"
 #include "engine/GameObject.h"
+#include "engine/WiringCheck.h"
 
 #include <algorithm>
 
@@ -21,6 +22,9 @@ void AudioManager::CreateChannels() {
     engine::AudioSource& sfx = CreateChannel("SFXSource");
     sfx.pitch = sfxPitch;
     SFXSource = &sfx;
+    engine::WiringCheck("AudioManager", "AudioManager")
+        .Field("MusicSource", MusicSource)
+        .Field("SFXSource", SFXSource);
 }
 
 engine::AudioSource& AudioManager::CreateChannel(const char* name) {

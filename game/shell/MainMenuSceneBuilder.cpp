@@ -202,6 +202,10 @@ void BuildInstructions(engine::Engine& engine, const engine::JsonField& data) {
         canvas, "PlayGameInstructions", data, data.Get("playGameInstructions").String(), instructions);
     instructions.starsInstructions = &AddInstruction(canvas, "StarsInstructions", data,
                                                      data.Get("starsInstructions").String(), instructions);
+    engine::WiringCheck("InstructionsManager", "MainMenuSceneBuilder")
+        .Field("bgImage", instructions.bgImage)
+        .Field("playGameInstructions", instructions.playGameInstructions)
+        .Field("starsInstructions", instructions.starsInstructions);
 }
 
 } // namespace

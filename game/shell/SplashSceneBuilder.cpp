@@ -5,6 +5,7 @@
 #include "device/PerformanceSettings.h"
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
+#include "engine/WiringCheck.h"
 #include "engine/ui/Image.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
@@ -43,6 +44,7 @@ void AddFakeRating(engine::Engine& engine, const engine::JsonField& data) {
     uiparts::AddText(popup.gameObject(), "Title", data.Get("title"));
     popup.gameObject().SetActive(false);
     rating.Popup = &popup.gameObject();
+    engine::WiringCheck("FakeRating", "SplashSceneBuilder").Field("Popup", rating.Popup);
 }
 
 // The canvas is a child of the handler, so that hiding it leaves the handler's routine running.
@@ -55,6 +57,9 @@ void AddLoadingHandler(engine::Engine& engine, const engine::JsonField& data) {
     handler.canvasGO = &canvas;
     handler.fillImage = &uiparts::AddFillBar(frame.gameObject(), "BarFill", data.Get("barFill"));
     canvas.SetActive(false);
+    engine::WiringCheck("LoadingHandler", "SplashSceneBuilder")
+        .Field("canvasGO", handler.canvasGO)
+        .Field("fillImage", handler.fillImage);
 }
 
 void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data, bool appOpenAutoShow) {
@@ -73,6 +78,10 @@ void AddSplashHandler(engine::Engine& engine, const engine::JsonField& data, boo
     splash.appOpenAutoShow = appOpenAutoShow;
     bar.gameObject().SetActive(false);
     panel.gameObject().SetActive(false);
+    engine::WiringCheck("SplashHandler", "SplashSceneBuilder")
+        .Field("LoadingPanel", splash.LoadingPanel)
+        .Field("loadingBarGO", splash.loadingBarGO)
+        .Field("LoadingFill", splash.LoadingFill);
 
     if (data.Bool("intializeOnLoad", false)) {
         engine::Handle<SplashHandler> starter(&splash);

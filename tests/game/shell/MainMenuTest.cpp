@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Records, MainMenuProgressTest,
                                                         "2147483647", "1000000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainMenuTest, TheBuiltMenuHasEveryWire) {
+    session->EnterMenu();
+    EXPECT_FALSE(session->LoggedStartingWith("wiring:"));
+}
+
 TEST_F(MainMenuTest, EveryVisitRestartsTheMenuMusicWithAFadeIn) {
     session->EnterMenu();
     const engine::AudioSource& music = *AudioManager::Instance->MusicSource;

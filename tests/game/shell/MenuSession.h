@@ -138,6 +138,10 @@ public:
     [[nodiscard]] bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
     }
+    [[nodiscard]] bool LoggedStartingWith(const std::string& prefix) const {
+        return std::ranges::any_of(log,
+                                   [&prefix](const std::string& line) { return line.starts_with(prefix); });
+    }
 
     // Button clicks sounding on the sound-effect channel now.
     [[nodiscard]] static int ClicksSounding() {
