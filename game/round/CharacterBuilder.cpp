@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Prefab.h"
+#include "engine/WiringCheck.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -159,5 +160,16 @@ engine::Prefab CharacterBuilder::OpponentPrefab(std::shared_ptr<const GameplayCo
                 &AddLabelledPanel(root, "CommentBox", layout.Get("commentBox"), display.commentBoxContainer);
             display.positionTagText =
                 &AddLabelledPanel(root, "PositionTag", layout.Get("positionTag"), display.positionTagBG);
+            engine::WiringCheck("AIManager", "CharacterBuilder")
+                .Field("aiDestinationSetter", ai.aiDestinationSetter)
+                .Field("dressUpManager", ai.dressUpManager);
+            engine::WiringCheck("AIDisplayedUIManager", "CharacterBuilder")
+                .Field("nameAndFlagContainer", display.nameAndFlagContainer)
+                .Field("nameText", display.nameText)
+                .Field("flagImage", display.flagImage)
+                .Field("commentBoxContainer", display.commentBoxContainer)
+                .Field("commentBoxText", display.commentBoxText)
+                .Field("positionTagBG", display.positionTagBG)
+                .Field("positionTagText", display.positionTagText);
         }};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LiveCalls.h"
+#include "engine/WiringCheck.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -182,6 +183,11 @@ InstructionsManager& GameplayUiBuilder::BuildInstructions(engine::Engine& engine
         }).isBack = true;
         popup.SetActive(false);
         instructions.gameplayInstructions.push_back({false, &popup});
+    }
+    engine::WiringCheck check("InstructionsManager", "GameplayUiBuilder");
+    check.Field("bgImage", instructions.bgImage);
+    for (const GameplayInstruction& instruction : instructions.gameplayInstructions) {
+        check.Field("gameplayInstructions.instructionGO", instruction.instructionGO);
     }
     return instructions;
 }
