@@ -133,6 +133,11 @@ DressUpManager& CharacterBuilder::Build(engine::GameObject& root, const Characte
         AddPart(root, data.trophy.name, data.handAnchor, "prop/trophy", data.trophy.color);
     trophy.SetActive(false);
     dressUp.trophyInHand = &trophy;
+    engine::WiringCheck("DressUpManager", "CharacterBuilder")
+        .Field("initialClothes", dressUp.initialClothes)
+        .Field("initialBottoms", dressUp.initialBottoms)
+        .Fields("allItemsInHand", dressUp.allItemsInHand)
+        .Field("trophyInHand", dressUp.trophyInHand);
     return dressUp;
 }
 

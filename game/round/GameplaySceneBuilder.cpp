@@ -66,6 +66,9 @@ void AddPlayer(engine::Engine& engine, const GameplayContent& content, GameplayH
     follow.layerMask = engine::Physics::GetMask({ArenaBuilder::wallLayer});
     handler.playerCamera = &cameraObject;
     handler.thirdPersonCameraScript = &follow;
+    engine::WiringCheck("ThirdPersonCamera", "GameplaySceneBuilder")
+        .Field("target", follow.target)
+        .Field("raycasterTransfrom", follow.raycasterTransfrom);
 }
 
 void ApplySceneFog(engine::Engine& engine, const FogData& data) {

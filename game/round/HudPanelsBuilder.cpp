@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
 #include "engine/LiveCalls.h"
+#include "engine/WiringCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -63,16 +64,20 @@ void AddTimer(const engine::JsonField& data, UIManager& hud, GameplayHandler& ha
     timer.timeRemaining = seconds.Float();
     timer.timeText = &uiparts::AddText(*panel, "TimeText", data.Get("text"));
     handler.timeManager = &timer;
+    engine::WiringCheck("TimeManager", "HudPanelsBuilder").Field("timeText", timer.timeText);
 }
 
 void AddTickets(const engine::JsonField& data, engine::GameObject& playerUI, GameplayHandler& handler) {
     AddPicture(playerUI, "TicketIcon", data.Get("icon")).raycastTarget = false;
     engine::ui::Text& text = uiparts::AddText(playerUI, "TicketsText", data.Get("text"));
     engine::GameObject* player = handler.playerObject.Get();
-    if (PlayerManager* manager = player ? player->GetComponent<PlayerManager>() : nullptr) {
+    PlayerManager* manager = player ? player->GetComponent<PlayerManager>() : nullptr;
+    if (manager) {
         manager->ticketsText = &text;
         manager->RefreshTicketsUI();
     }
+    engine::WiringCheck("PlayerManager", "HudPanelsBuilder")
+        .Field("ticketsText", manager ? manager->ticketsText : engine::Handle<engine::ui::Text>());
 }
 
 void AddMoreTicketsPanel(const engine::JsonField& root, engine::GameObject& canvas, UIManager& hud,

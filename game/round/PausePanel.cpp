@@ -5,6 +5,7 @@
 #include "engine/FrameClock.h"
 #include "engine/JsonField.h"
 #include "engine/LiveCalls.h"
+#include "engine/WiringCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "game/round/GameplayHandler.h"
@@ -58,6 +59,12 @@ PausePanel& PausePanel::Build(engine::Engine& engine, const engine::JsonField& d
     uiparts::AddButton(popup, "HomeButton", data.Get("homeButton"), WhileAlive(pause, &PausePanel::Home));
     pause.panel = &backdrop;
     backdrop.SetActive(false);
+    engine::WiringCheck("PausePanel", "PausePanel::Build")
+        .Field("panel", pause.panel)
+        .Field("musicOnButton", pause.musicOnButton)
+        .Field("musicOffButton", pause.musicOffButton)
+        .Field("sfxOnButton", pause.sfxOnButton)
+        .Field("sfxOffButton", pause.sfxOffButton);
     return pause;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/WiringCheck.h"
 #include "engine/input/VariableJoystick.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -87,6 +88,11 @@ ThirdPersonController& EquipPlayer(engine::GameObject& player, const engine::Jso
     movement.animator = animator;
     movement.rigidbody = &body;
     player.AddComponent<PlayerManager>();
+    engine::WiringCheck("ThirdPersonController", "PlayerMovementBuilder")
+        .Field("characterController", movement.characterController)
+        .Field("variableJoystick", movement.variableJoystick)
+        .Field("animator", movement.animator)
+        .Field("rigidbody", movement.rigidbody);
     return movement;
 }
 
@@ -108,6 +114,9 @@ void BuildDirectionArrow(engine::GameObject& player, const engine::JsonField& da
     auto& arrow = object.AddComponent<DirectionArrow>();
     arrow.arrowGO = &visible;
     arrow.targets = std::move(targets);
+    engine::WiringCheck("DirectionArrow", "PlayerMovementBuilder")
+        .Field("arrowGO", arrow.arrowGO)
+        .Fields("targets", arrow.targets);
 }
 
 } // namespace
