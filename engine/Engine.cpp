@@ -2,6 +2,7 @@
 
 #include "engine/EngineModule.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,7 @@ namespace {
 
 Engine* currentEngine = nullptr;
 constexpr int maxFixedStepsPerFrame = 8;
+constexpr const char* applicationHolder = "application";
 
 std::filesystem::path DefaultDataDir() {
     static std::atomic<int> counter{0};
@@ -514,6 +516,11 @@ void Engine::ApplyApplicationPause() {
     const bool held = IsApplicationPauseHeld();
     if (held != applicationPausedRaised) {
         applicationPausedRaised = held;
+        // The sound stops with the application, under a holder of its own: a holder that cannot
+        // reach the audio module itself (a full-screen ad closed from the stand-ins' thread)
+        // still silences the game while it holds.
+        auto& audio = Module<AudioSystem>();
+        held ? audio.HoldPause(applicationHolder) : audio.ReleasePause(applicationHolder);
         SetApplicationPaused(held);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,12 @@ TEST_F(ApplicationPauseTest, NoGameFrameRunsUntilTheLastHolderLetsGo) {
     engine.ReleaseApplicationPause("focus");
     Frame();
     EXPECT_EQ(Take(), Calls{}) << "the ad still holds the pause";
+    EXPECT_TRUE(engine.Module<engine::AudioSystem>().IsPauseHeld())
+        << "a holder that never touched the sound still silences it";
     engine.ReleaseApplicationPause("ad");
     Frame();
     EXPECT_EQ(Take(), (Calls{"Resume", "Update", "LateUpdate"}));
+    EXPECT_FALSE(engine.Module<engine::AudioSystem>().IsPauseHeld());
     EXPECT_DOUBLE_EQ(engine.Clock().time, 0.5);
     EXPECT_EQ(engine.Clock().frameCount, 2u);
 }

@@ -47,8 +47,8 @@ TEST_F(PausePanelTest, OnTheWheelAndInPlayTheBackKeyPausesEveryGameFrameUntilItI
 
         PausePanel::OnBackKey(noBackButton);
         EXPECT_FALSE(Panel().IsShown());
-        EXPECT_FALSE(SoundHeld());
         session.Step();
+        EXPECT_FALSE(SoundHeld()) << "the sound resumes with the first game frame";
         EXPECT_GT(engine::Time::frameCount(), frames);
     }
 }
