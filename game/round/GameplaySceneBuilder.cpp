@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "game/dressup/BonusStationsBuilder.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
@@ -198,6 +199,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     PausePanel::Build(engine, content->ui.Root().Get("pausePanel"));
     RankingSceneBuilder::Build(engine, *content, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
+    BonusStationsBuilder::Build(engine, handler);
     SetUpNavigation(engine, content->navigation);
     CheckWiring(handler, hud);
 }

@@ -169,11 +169,13 @@ protected:
     // full-screen ad (the application pause) are no game frames.
     int FramesUntilASceneChange() {
         const std::string before = ActiveScene();
-        const GameplayHandler* round = GameplayHandler::instance.Get();
+        // A weak handle, not the address: the next round's handler may be allocated where the
+        // old one was.
+        const engine::Handle<GameplayHandler> round = GameplayHandler::instance;
         int frames = 0;
         StepUntil([&] {
             frames += engine->IsApplicationPauseHeld() ? 0 : 1;
-            return GameplayHandler::instance.Get() != round || ActiveScene() != before;
+            return (!round && GameplayHandler::instance) || ActiveScene() != before;
         });
         return frames;
     }
