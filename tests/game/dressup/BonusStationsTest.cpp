@@ -1,0 +1,246 @@
+// The spawned dress and the required dress in a real "Gameplay" round: when the bonus piece
+// appears and which slot it offers, the rewarded picks, the test switch, once per round, and a
+// reward that arrives after play has ended.
+
+#include "engine/LiveCalls.h"
+#include "engine/ui/Button.h"
+#include "game/dressup/DressUpManager.h"
+#include "game/dressup/GetRequiredDress.h"
+#include "game/dressup/ItemHolder.h"
+#include "game/dressup/RandomSpawnedDress.h"
+#include "game/dressup/RandomSpawnedDressPosition.h"
+#include "game/round/GameplayContent.h"
+#include "game/round/PlayerManager.h"
+#include "game/round/PlayingRound.h"
+#include "game/shell/GameManager.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using roundtest::PlayingRound;
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kFull = 1.6f; // a full fill bar and a frame to spare
+
+int Frames(float seconds) {
+    return static_cast<int>(seconds * kFramesPerSecond + 0.5f);
+}
+
+class BonusStationsTest : public ::testing::Test {
+protected:
+    explicit BonusStationsTest(bool tutorial = false) : play(dir.Path(), tutorial) {}
+
+    void StartPlay() {
+        round = &play.StartPlay();
+        Bind();
+    }
+    void Bind() {
+        player = round->playerDressUpManagerScript.Get();
+        spawned = round->randomSpawnedDressScript.Get();
+        ASSERT_NE(spawned, nullptr) << "the spawned dress registers itself at its first frame";
+        ASSERT_TRUE(round->getRequiredDressGO) << "so does the required dress";
+        required = round->getRequiredDressGO->GetComponent<GetRequiredDress>();
+    }
+    void Wait(float seconds) { play.session->Step(Frames(seconds)); }
+    [[nodiscard]] AdsManager& Ads() const { return *AdsManager::Instance; }
+    [[nodiscard]] bool VideoAsked() const { return static_cast<bool>(Ads().OnRewardComplete); }
+
+    // Dresses the player in the required theme in `slots`.
+    void Wear(std::initializer_list<DressType> slots) {
+        for (const DressType slot : slots) {
+            player->ChangeDress(round->requiredDressThemeType, slot, false);
+        }
+    }
+    [[nodiscard]] const EquippedItems& Entry(DressType slot) const {
+        for (const EquippedItems& entry : player->EquippedItemsArray()) {
+            if (entry.equippedDressType == slot) {
+                return entry;
+            }
+        }
+        ADD_FAILURE() << "no record entry for the slot";
+        return player->EquippedItemsArray().front();
+    }
+    [[nodiscard]] bool InRequiredTheme(DressType slot) const {
+        return Entry(slot).indexOfDressThemeType == static_cast<std::int32_t>(round->requiredDressThemeType);
+    }
+    [[nodiscard]] glm::vec3 SpawnPoint(DressType slot) const {
+        for (const auto& point : spawned->spawnPositions) {
+            if (point->gameObject().GetComponent<RandomSpawnedDressPosition>()->dressType == slot) {
+                return point->position();
+            }
+        }
+        ADD_FAILURE() << "no spawn point for the slot";
+        return {};
+    }
+    [[nodiscard]] bool Offers(DressType slot) const {
+        return spawned->canInteract && spawned->selectedDressType == slot &&
+               engine::IsShown(spawned->canvasGO) && engine::IsShown(spawned->selectedMeshGO) &&
+               spawned->selectedMeshGO->name.ends_with(DressTypeName(slot));
+    }
+    void TakeSpawnedDress() {
+        spawned->Interact(*player);
+        Wait(kFull);
+    }
+
+    testsupport::TempDir dir;
+    PlayingRound play;
+    GameplayHandler* round = nullptr;
+    DressUpManager* player = nullptr;
+    RandomSpawnedDress* spawned = nullptr;
+    GetRequiredDress* required = nullptr;
+};
+
+TEST_F(BonusStationsTest, TheFirstOfferComesSixSecondsIntoPlayNotCountingTheWheel) {
+    round = &play.session->Load();
+    Bind();
+    Wait(8.0f); // the wheel waits for its start button
+    EXPECT_FALSE(spawned->isSpawned);
+    ASSERT_TRUE(round->startGameplayButton->GetComponent<engine::ui::Button>()->Click());
+    play.session->StepUntil([this] { return round->Phase() == RoundPhase::Play; });
+    EXPECT_FALSE(spawned->isSpawned) << "spinning, the result and the entrance do not count";
+
+    Wait(5.8f);
+    EXPECT_FALSE(spawned->isSpawned);
+    EXPECT_FALSE(engine::IsShown(spawned->canvasGO));
+    Wait(0.4f);
+    EXPECT_TRUE(spawned->isSpawned);
+    EXPECT_TRUE(Offers(DressType::Head)) << "nothing is worn: the first slot of the record";
+    EXPECT_EQ(spawned->selectedDressThemeType, round->requiredDressThemeType);
+    EXPECT_EQ(spawned->transform().position(), SpawnPoint(DressType::Head));
+}
+
+TEST_F(BonusStationsTest, AVipPieceCountsAsMissingAndTakingTheOfferKeepsItsVipMark) {
+    StartPlay();
+    Wear({DressType::Head, DressType::Clothes});
+    player->ChangeDress(DressThemeType::VIP_2, DressType::Bottoms, true);
+    Wait(6.2f);
+    ASSERT_TRUE(Offers(DressType::Bottoms));
+    EXPECT_EQ(spawned->transform().position(), SpawnPoint(DressType::Bottoms));
+
+    TakeSpawnedDress();
+    ASSERT_TRUE(VideoAsked());
+    EXPECT_FALSE(InRequiredTheme(DressType::Bottoms)) << "nothing is worn before the video pays";
+    Ads().InvokeReward();
+    EXPECT_TRUE(InRequiredTheme(DressType::Bottoms));
+    EXPECT_TRUE(Entry(DressType::Bottoms).isVIP);
+    EXPECT_FALSE(spawned->isSpawned);
+    EXPECT_FALSE(engine::IsShown(spawned->canvasGO));
+
+    Wait(5.8f);
+    EXPECT_FALSE(spawned->isSpawned) << "the next offer waits another 6 s";
+    Wait(0.4f);
+    EXPECT_TRUE(Offers(DressType::Feet));
+}
+
+TEST_F(BonusStationsTest, WithACompleteOutfitNothingIsOffered) {
+    StartPlay();
+    Wear({DressType::Head, DressType::Clothes, DressType::Bottoms, DressType::Feet, DressType::Accessories});
+    Wait(6.2f);
+    EXPECT_FALSE(spawned->canInteract);
+    EXPECT_FALSE(engine::IsShown(spawned->canvasGO));
+    EXPECT_FALSE(engine::IsShown(spawned->itemsContainerGO));
+    TakeSpawnedDress();
+    EXPECT_FALSE(VideoAsked());
+}
+
+TEST_F(BonusStationsTest, AnUnpaidVideoReopensTheOfferOnceThePlayerStepsOff) {
+    StartPlay();
+    Wait(6.2f);
+    TakeSpawnedDress();
+    ASSERT_TRUE(VideoAsked());
+    EXPECT_FALSE(spawned->canInteract);
+    EXPECT_FALSE(engine::IsShown(spawned->canvasGO));
+
+    spawned->CancelInteract(*player);
+    EXPECT_TRUE(spawned->canInteract);
+    EXPECT_TRUE(engine::IsShown(spawned->canvasGO));
+    EXPECT_EQ(spawned->Fill(), 0.0f);
+    EXPECT_FALSE(InRequiredTheme(DressType::Head));
+}
+
+TEST_F(BonusStationsTest, TheTestSwitchPutsThePieceOnWithoutAVideo) {
+    play.session->Engine()
+        .CreateGameObject("GameManager")
+        .AddComponent<GameManager>()
+        .randomSpawnedDress_Hack = true;
+    StartPlay();
+    Wait(6.2f);
+    TakeSpawnedDress();
+    EXPECT_FALSE(VideoAsked());
+    EXPECT_TRUE(InRequiredTheme(DressType::Head));
+    EXPECT_FALSE(spawned->isSpawned);
+}
+
+TEST_F(BonusStationsTest, ALateSpawnedDressRewardChangesNothingInTheScoredOutfit) {
+    StartPlay();
+    Wait(6.2f);
+    TakeSpawnedDress();
+    ASSERT_TRUE(VideoAsked());
+    round->SetupPodium(); // as the podium entrance does: the outfit goes to be scored
+    ASSERT_EQ(round->Phase(), RoundPhase::Podium);
+    const std::vector<EquippedItems> scored = player->EquippedItemsArray();
+
+    Ads().InvokeReward();
+    EXPECT_FALSE(InRequiredTheme(DressType::Head));
+    EXPECT_EQ(player->EquippedItemsArray().size(), scored.size());
+    for (size_t k = 0; k < scored.size(); ++k) {
+        EXPECT_EQ(player->EquippedItemsArray()[k].indexOfDressThemeType, scored[k].indexOfDressThemeType);
+    }
+}
+
+TEST_F(BonusStationsTest, TheRequiredDressGivesOnePieceOncePerRound) {
+    StartPlay();
+    Wear({DressType::Head});
+    ASSERT_TRUE(round->getRequiredDressGO->activeSelf());
+    required->Interact(*player);
+    Wait(kFull);
+    ASSERT_TRUE(VideoAsked());
+    EXPECT_FALSE(engine::IsShown(required->canvasGO));
+    Ads().InvokeReward();
+
+    EXPECT_TRUE(InRequiredTheme(DressType::Clothes)) << "the first slot not in the required theme";
+    EXPECT_FALSE(InRequiredTheme(DressType::Bottoms));
+    EXPECT_TRUE(round->isUserGotRequiredDress);
+    EXPECT_FALSE(round->getRequiredDressGO->activeSelf());
+
+    // A later payment leaves the outfit incomplete; the station stays gone.
+    for (const auto& object : ItemHolder::itemHolderGameObjects) {
+        ItemHolder* station = object->GetComponent<ItemHolder>();
+        if (!station->isVIP && station->dressType == DressType::Feet &&
+            station->dressThemeType != round->requiredDressThemeType) {
+            station->Interact(*player);
+            Wait(kFull);
+            station->CancelInteract(*player);
+            break;
+        }
+    }
+    EXPECT_EQ(PlayerManager::instance->tickets, 6);
+    EXPECT_FALSE(round->getRequiredDressGO->activeSelf());
+}
+
+TEST_F(BonusStationsTest, ARequiredDressRewardWithACompleteOutfitChangesNothing) {
+    StartPlay();
+    required->Interact(*player);
+    Wait(kFull);
+    ASSERT_TRUE(VideoAsked());
+    Wear({DressType::Head, DressType::Clothes, DressType::Bottoms, DressType::Feet, DressType::Accessories});
+    Ads().InvokeReward();
+    EXPECT_FALSE(round->isUserGotRequiredDress);
+    EXPECT_TRUE(round->getRequiredDressGO->activeSelf());
+}
+
+class TutorialBonusStationsTest : public BonusStationsTest {
+protected:
+    TutorialBonusStationsTest() : BonusStationsTest(true) {}
+};
+
+TEST_F(TutorialBonusStationsTest, TheSpawnedDressStaysHidden) {
+    StartPlay();
+    Wait(6.2f);
+    EXPECT_FALSE(spawned->gameObject().activeSelf());
+    EXPECT_FALSE(spawned->isSpawned);
+}
+
+} // namespace
