@@ -2,9 +2,11 @@
 
 #include "engine/FrameClock.h"
 #include "engine/LiveCalls.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/dressup/BonusDress.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/RandomSpawnedDressPosition.h"
+#include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/shell/GameManager.h"
 #include "monetization/ads/AdsManager.h"
@@ -19,6 +21,15 @@ DressUpManager* Player() {
 bool InPlay() {
     const GameplayHandler* round = GameplayHandler::instance.Get();
     return round && round->Phase() == RoundPhase::Play;
+}
+
+// The slot's icon takes the look of the offered theme's piece.
+void ShowAsPiece(const DressTypeIcon& icon, DressThemeType theme) {
+    engine::GameObject* object = icon.iconMeshGO.Get();
+    if (auto* renderer = object ? object->GetComponent<engine::MeshRenderer>() : nullptr) {
+        renderer->pieceTheme = ToString(theme);
+        renderer->pieceSlot = DressTypeName(icon.dressType);
+    }
 }
 
 } // namespace
@@ -73,6 +84,7 @@ void RandomSpawnedDress::UpdateDressMesh() {
     engine::SetShown(selectedMeshGO, false);
     for (const DressTypeIcon& icon : dressTypeIcons) {
         if (icon.dressType == selectedDressType) {
+            ShowAsPiece(icon, selectedDressThemeType);
             engine::SetShown(icon.iconMeshGO, true);
             selectedMeshGO = icon.iconMeshGO;
             return;
