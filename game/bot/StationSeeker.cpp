@@ -1,7 +1,9 @@
 #include "game/bot/StationSeeker.h"
 
 #include "game/dressup/DressUpManager.h"
+#include "game/dressup/GetRequiredDress.h"
 #include "game/dressup/ItemHolder.h"
+#include "game/dressup/RandomSpawnedDress.h"
 #include "game/ranking/EnterPodiumTrigger.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/PlayerManager.h"
@@ -9,6 +11,7 @@
 
 #include <glm/glm.hpp>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,23 @@ std::int32_t WornTheme(const GameplayHandler& round, DressType slot) {
 
 bool WearsRequired(const GameplayHandler& round, DressType slot) {
     return WornTheme(round, slot) == static_cast<std::int32_t>(round.requiredDressThemeType);
+}
+
+// The bonus stations that offer a piece for a video now: the spawned dress while it shows an
+// offer, the required dress while it stands and a slot lacks the required theme (it can stand
+// on with a complete outfit, and its video then gives nothing).
+std::vector<engine::Transform*> OfferedBonusStations(const GameplayHandler& round, bool outfitComplete) {
+    std::vector<engine::Transform*> offered;
+    RandomSpawnedDress* spawned = round.randomSpawnedDressScript.Get();
+    if (spawned && spawned->canInteract && spawned->gameObject().activeInHierarchy()) {
+        offered.push_back(&spawned->transform());
+    }
+    engine::GameObject* requiredObject = round.getRequiredDressGO.Get();
+    const auto* required = requiredObject ? requiredObject->GetComponent<GetRequiredDress>() : nullptr;
+    if (required && required->canInteract && requiredObject->activeInHierarchy() && !outfitComplete) {
+        offered.push_back(&requiredObject->transform);
+    }
+    return offered;
 }
 
 constexpr DressType allSlots[] = {DressType::Head, DressType::Clothes, DressType::Bottoms, DressType::Feet,
@@ -65,12 +85,21 @@ engine::Transform* StationSeeker::Destination() const {
             nearest = &object->transform;
         }
     }
-    if (nearest) {
-        return nearest;
-    }
     bool outfitComplete = true;
     for (const DressType slot : allSlots) {
         outfitComplete = outfitComplete && WearsRequired(*round, slot);
+    }
+    if (watchAds && RewardedReady()) {
+        for (engine::Transform* bonus : OfferedBonusStations(*round, outfitComplete)) {
+            const glm::vec3 offset = bonus->position() - from;
+            if (const float distance = glm::dot(offset, offset); distance < best) {
+                best = distance;
+                nearest = bonus;
+            }
+        }
+    }
+    if (nearest) {
+        return nearest;
     }
     // Out of tickets with pieces missing: wait for the timer to end the round.
     return outfitComplete || ticketsLeft ? Entrance(*round) : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Where the headless player heads in a normal round: the nearest open station of the
 // required theme for a slot the player does not wear in that theme yet (never a VIP station,
-// and a video station only when the bot watches ads). Like a player finding their way, it
+// and a video station only when the bot watches ads; then the bonus stations' offers count
+// too). Like a player finding their way, it
 // first tries on `warmUpPieces` pieces of other themes in empty slots and replaces them later,
 // so its tickets run out into the more-tickets offer. With the outfit complete, or no such
 // station left, it heads for the podium entrance; without tickets it stands and waits for the

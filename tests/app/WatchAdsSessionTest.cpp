@@ -68,6 +68,9 @@ TEST_F(WatchAdsSessionTest, EveryRewardedShowPaysAndTheRecordKeepsTheStepsAndFol
     const auto paid = RewardedPlacementsThatPaid(traffic);
     EXPECT_NE(std::find(paid.begin(), paid.end(), "GamePlay_MoreSteps"), paid.end());
     EXPECT_NE(std::find(paid.begin(), paid.end(), "MainMenu_MoreFollowers"), paid.end());
+    for (const char* bonus : {"GamePlay_OneRequiredDress", "GamePlay_RandomSpawnedDress"}) {
+        EXPECT_NE(std::find(paid.begin(), paid.end(), bonus), paid.end()) << "the bot takes the " << bonus;
+    }
     int shows = 0;
     for (const Json& line : traffic) {
         shows += line.value("format", "") == "Rewarded" && line.value("call", "") == "show" ? 1 : 0;

@@ -13,9 +13,12 @@
 #include "game/round/PlayerManager.h"
 #include "game/round/PlayingRound.h"
 #include "game/shell/GameManager.h"
+#include "oa/BuildPaths.h"
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -241,6 +244,39 @@ TEST_F(TutorialBonusStationsTest, TheSpawnedDressStaysHidden) {
     Wait(6.2f);
     EXPECT_FALSE(spawned->gameObject().activeSelf());
     EXPECT_FALSE(spawned->isSpawned);
+}
+
+// The player must be able to reach every bonus station in every arena: no spawn point and not
+// the required dress may stand in or against one of an arena's props or walls.
+TEST(BonusStationsContentTest, EveryBonusStationStandsClearOfEveryArenasBlocks) {
+    const std::filesystem::path folder = std::filesystem::path(OA_CONTENT_DIR) / "gameplay";
+    const auto read = [&folder](const char* name) {
+        return nlohmann::json::parse(std::ifstream(folder / name));
+    };
+    const nlohmann::json scene = read("scene.json");
+    const nlohmann::json bonus = read("bonus_stations.json");
+    constexpr float characterRadius = 0.35f;
+
+    std::vector<std::pair<std::string, nlohmann::json>> stations;
+    for (const auto& point : bonus["spawnedDress"]["spawnPoints"]) {
+        stations.emplace_back(point["dressType"], point["position"]);
+    }
+    stations.emplace_back("required dress", bonus["requiredDress"]["position"]);
+    std::vector<nlohmann::json> arenas(scene["arenas"].begin(), scene["arenas"].end());
+    arenas.push_back(scene["tutorialArena"]);
+    for (const auto& arena : arenas) {
+        for (const auto& block : arena["walls"]) {
+            for (const auto& [name, position] : stations) {
+                const float reach = 0.7f + characterRadius; // half a bonus trigger and a character
+                const bool apartX = std::abs(position[0].get<float>() - block["center"][0].get<float>()) >=
+                                    block["halfExtents"][0].get<float>() + reach;
+                const bool apartZ = std::abs(position[1].get<float>() - block["center"][2].get<float>()) >=
+                                    block["halfExtents"][2].get<float>() + reach;
+                EXPECT_TRUE(apartX || apartZ)
+                    << name << " against " << block["name"] << " in " << arena["name"];
+            }
+        }
+    }
 }
 
 } // namespace
