@@ -17,6 +17,7 @@
 #include "support/TempDir.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -176,22 +177,36 @@ TEST_F(BonusStationsTest, TheTestSwitchPutsThePieceOnWithoutAVideo) {
     EXPECT_FALSE(spawned->isSpawned);
 }
 
-TEST_F(BonusStationsTest, ALateSpawnedDressRewardChangesNothingInTheScoredOutfit) {
+// The reward action of a video asked for during play runs only after the outfit went to the
+// podium (the podium's interstitial drops the facade's pending reward, so it is called as held).
+class LateBonusReward : public BonusStationsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LateBonusReward, ChangesNothingInTheScoredOutfit) {
+    const bool spawnedDress = GetParam();
     StartPlay();
     Wait(6.2f);
-    TakeSpawnedDress();
+    if (spawnedDress) {
+        TakeSpawnedDress();
+    } else {
+        required->Interact(*player);
+        Wait(kFull);
+    }
     ASSERT_TRUE(VideoAsked());
+    const std::function<void()> reward = Ads().OnRewardComplete;
     round->SetupPodium(); // as the podium entrance does: the outfit goes to be scored
     ASSERT_EQ(round->Phase(), RoundPhase::Podium);
     const std::vector<EquippedItems> scored = player->EquippedItemsArray();
 
-    Ads().InvokeReward();
-    EXPECT_FALSE(InRequiredTheme(DressType::Head));
-    EXPECT_EQ(player->EquippedItemsArray().size(), scored.size());
+    reward();
+    ASSERT_EQ(player->EquippedItemsArray().size(), scored.size());
     for (size_t k = 0; k < scored.size(); ++k) {
         EXPECT_EQ(player->EquippedItemsArray()[k].indexOfDressThemeType, scored[k].indexOfDressThemeType);
     }
+    EXPECT_FALSE(round->isUserGotRequiredDress);
 }
+
+INSTANTIATE_TEST_SUITE_P(BonusStations, LateBonusReward, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SpawnedDress" : "RequiredDress"; });
 
 TEST_F(BonusStationsTest, TheRequiredDressGivesOnePieceOncePerRound) {
     StartPlay();
