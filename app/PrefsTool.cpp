@@ -73,7 +73,7 @@ int PrefsTool::Run() const {
 }
 
 int PrefsTool::Get(const std::filesystem::path& file) const {
-    engine::PrefsStore store(file);
+    const engine::PrefsStore store(file, engine::PrefsStore::Access::ReadOnly);
     auto value = store.Get(key);
     if (!value) {
         std::cerr << "outfit-arena: no preference '" << key << "' in " << file.string() << "\n";
@@ -84,7 +84,7 @@ int PrefsTool::Get(const std::filesystem::path& file) const {
 }
 
 int PrefsTool::List(const std::filesystem::path& file) const {
-    engine::PrefsStore store(file);
+    const engine::PrefsStore store(file, engine::PrefsStore::Access::ReadOnly);
     for (const std::string& name : store.Keys()) {
         auto value = store.Get(name);
         std::cout << name << "\t" << TypeName(value->type) << "\t" << FormatValue(*value) << "\n";
@@ -98,12 +98,13 @@ int PrefsTool::Set(const std::filesystem::path& file) const {
         return 2;
     }
     engine::PrefsStore store(file);
-    if (intOption->count()) {
-        store.SetInt(key, intValue);
-    } else if (floatOption->count()) {
-        store.SetFloat(key, floatValue);
-    } else {
-        store.SetString(key, stringValue);
+    const bool accepted = intOption->count()     ? store.SetInt(key, intValue)
+                          : floatOption->count() ? store.SetFloat(key, floatValue)
+                                                 : store.SetString(key, stringValue);
+    if (!accepted) {
+        std::cerr << "outfit-arena: prefs set refused the value for '" << key
+                  << "' (a float must be finite, texts and keys valid UTF-8)\n";
+        return 2;
     }
     store.Save();
     return store.IsDirty() ? 1 : 0;

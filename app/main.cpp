@@ -2,6 +2,7 @@
 // edits the saved preferences.
 
 #include "app/BalanceTool.h"
+#include "app/CommandLineChecks.h"
 #include "app/ContentDir.h"
 #include "app/DataDir.h"
 #include "app/DeviceTool.h"
@@ -11,15 +12,31 @@
 #include "app/PrefsTool.h"
 #include "app/WindowRun.h"
 #include "engine/Log.h"
+#include "frontend/platform/StartErrorBox.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
 namespace {
 
 int Fail(const std::string& message, int code) {
     std::cerr << "outfit-arena: " << message << "\n";
     return code;
+}
+
+// A run whose saves could not be written would lose the session, so it does not start. A window
+// run shows the line in a message box as well, when a display is there to show it.
+int RefuseUnusableDataDir(const std::filesystem::path& dir, bool window) {
+    const auto problem = app::UnusableDataDir(dir);
+    if (!problem) {
+        return 0;
+    }
+    if (window) {
+        frontend::ShowStartError("Outfit Arena cannot start", *problem);
+    }
+    return Fail(*problem, 2);
 }
 
 } // namespace
@@ -40,13 +57,15 @@ int main(int argc, char** argv) {
     cli.add_option("--content-dir", contentDir,
                    "Where the scene data lives (default: share/outfit-arena beside the installed binary)")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--seed", run.seed, "Seed of the random generator; the same seed plays the same session");
-    cli.add_option("--frames", run.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", run.seed, "Seed of the random generator; the same seed plays the same session")
+        ->check(app::WholeNumberFrom(0, std::numeric_limits<std::uint64_t>::max()));
+    cli.add_option("--frames", run.frames, "Stop after this many frames")
+        ->check(app::WholeNumberFrom(0, std::numeric_limits<long long>::max()));
     cli.add_flag("--headless", headless, "Play without a window, with the bot at the controls");
     cli.add_option(
            "--rounds", run.rounds,
            "Headless: play the tutorial (if due) and N normal rounds, one JSON summary per round on stdout")
-        ->check(CLI::PositiveNumber);
+        ->check(app::WholeNumberFrom(1, std::numeric_limits<int>::max()));
     cli.add_flag("--menu", run.endThroughMenu,
                  "Headless session: end through the home button and the main menu");
     cli.add_flag("--bot-watch-ads", run.botWatchAds, "Headless session: the bot watches rewarded videos");
@@ -109,6 +128,9 @@ int main(int argc, char** argv) {
     }
     run.sdkConfig = std::move(*config);
     run.dataDir = resolveDataDir();
+    if (const int refused = RefuseUnusableDataDir(run.dataDir, !headless)) {
+        return refused;
+    }
     run.contentDir = contentDir;
     run.device = device.PlayedDevice();
     if (!headless) {

@@ -1,192 +1,28 @@
 #include "engine/PrefsStore.h"
 
 #include "engine/Log.h"
+#include "engine/WholeNumber.h"
+#include "engine/io/Files.h"
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
-#include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using Entries = std::map<std::string, PrefValue, std::less<>>;
+using Entries = PrefsStore::Entries;
+using io::Quoted;
 
 constexpr int kFormatVersion = 1;
-
-// ---- Plain file access ------------------------------------------------------------------------
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    [[nodiscard]] int Get() const { return fd; }
-    [[nodiscard]] bool IsOpen() const { return fd >= 0; }
-    // Closes now so that a failing close (possible on network file systems) can be reported.
-    [[nodiscard]] bool Close() {
-        const int closing = std::exchange(fd, -1);
-        return ::close(closing) == 0;
-    }
-
-private:
-    int fd;
-};
-
-std::string LastErrorText() {
-    return std::error_code(errno, std::generic_category()).message();
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-struct FileRead {
-    enum class Status { Missing, Read, Failed };
-    Status status = Status::Missing;
-    std::string content;
-    std::string error;
-};
-
-FileRead ReadWholeFile(const fs::path& file) {
-    FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!input.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return {};
-        }
-        return {FileRead::Status::Failed, {}, LastErrorText()};
-    }
-    FileRead read{FileRead::Status::Read, {}, {}};
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(input.Get(), buffer.data(), buffer.size());
-        if (count == 0) {
-            return read;
-        }
-        if (count < 0 && errno != EINTR) {
-            return {FileRead::Status::Failed, {}, LastErrorText()};
-        }
-        if (count > 0) {
-            read.content.append(buffer.data(), static_cast<std::size_t>(count));
-        }
-    }
-}
-
-std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return LastErrorText();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> WriteAndSync(const fs::path& file, std::string_view bytes) {
-    FileDescriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!output.IsOpen()) {
-        return "cannot create " + Quoted(file) + ": " + LastErrorText();
-    }
-    if (auto error = WriteAll(output.Get(), bytes)) {
-        return "cannot write " + Quoted(file) + ": " + *error;
-    }
-    if (::fsync(output.Get()) != 0 || !output.Close()) {
-        return "cannot flush " + Quoted(file) + ": " + LastErrorText();
-    }
-    return std::nullopt;
-}
-
-// Makes a rename or a newly created entry inside the folder survive a power loss.
-std::optional<std::string> SyncFolder(const fs::path& folder) {
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.IsOpen()) {
-        return "cannot open folder " + Quoted(folder) + ": " + LastErrorText();
-    }
-    // Some file systems cannot sync a folder at all (EINVAL); there is nothing more to do then.
-    if (::fsync(directory.Get()) != 0 && errno != EINVAL) {
-        return "cannot flush folder " + Quoted(folder) + ": " + LastErrorText();
-    }
-    return std::nullopt;
-}
-
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-fs::path WithSuffix(fs::path file, const std::string& suffix) {
-    file += suffix;
-    return file;
-}
-
-std::optional<std::string> CreateFolder(const fs::path& folder) {
-    std::error_code error;
-    if (!fs::create_directories(folder, error)) {
-        if (error) {
-            return "cannot create folder " + Quoted(folder) + ": " + error.message();
-        }
-        return std::nullopt;
-    }
-    // A new folder is itself an entry of its parent, which must be synced for it to persist.
-    return SyncFolder(FolderOf(fs::absolute(folder, error)));
-}
-
-// Either the old file stays in place or the complete new one replaces it.
-std::optional<std::string> ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = FolderOf(file);
-    if (auto error = CreateFolder(folder)) {
-        return error;
-    }
-    const fs::path temporary = WithSuffix(file, ".tmp");
-    auto error = WriteAndSync(temporary, bytes);
-    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = "cannot rename " + Quoted(temporary) + ": " + LastErrorText();
-    }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return error;
-    }
-    return SyncFolder(folder);
-}
-
-// Finds the first free name among <file>.damaged, <file>.damaged.1, ... and moves the file there.
-std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
-    for (int copy = 0;; ++copy) {
-        const fs::path kept = WithSuffix(file, copy == 0 ? ".damaged" : ".damaged." + std::to_string(copy));
-        std::error_code status;
-        if (fs::exists(fs::symlink_status(kept, status))) {
-            continue;
-        }
-        fs::rename(file, kept, status);
-        if (status) {
-            error = status.message();
-            return std::nullopt;
-        }
-        return kept;
-    }
-}
 
 // ---- Values and the JSON document ------------------------------------------------------------
 
@@ -239,7 +75,7 @@ double JsonNumberFor(float value) {
     return readsBack ? shortest : static_cast<double>(value);
 }
 
-nlohmann::ordered_json Encode(const PrefValue& value) {
+nlohmann::ordered_json EncodeValue(const PrefValue& value) {
     switch (value.type) {
     case PrefType::Int:
         return {{"int", value.intValue}};
@@ -251,27 +87,21 @@ nlohmann::ordered_json Encode(const PrefValue& value) {
     return {};
 }
 
-std::string Serialize(const Entries& entries) {
+} // namespace
+
+std::string PrefsStore::Encode(const Entries& entries) {
     nlohmann::ordered_json document;
     document["version"] = kFormatVersion;
     document["entries"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : entries) {
-        document["entries"][key] = Encode(value);
+        document["entries"][key] = EncodeValue(value);
     }
     return document.dump();
 }
 
 std::optional<PrefValue> DecodeInt(const Json& number) {
-    if (number.is_number_unsigned()) {
-        const auto value = number.get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            return IntValue(static_cast<int>(value));
-        }
-    } else if (number.is_number_integer()) {
-        const auto value = number.get<std::int64_t>();
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-            return IntValue(static_cast<int>(value));
-        }
+    if (const auto value = WholeNumber(number)) {
+        return IntValue(*value);
     }
     return std::nullopt;
 }
@@ -305,9 +135,8 @@ std::optional<PrefValue> DecodeValue(const Json& entry) {
     return std::nullopt;
 }
 
-// Returns why the document is not a preferences file, or nothing when it is one. A single bad
-// entry makes the whole file count as damaged: partial contents would be silently inconsistent.
-std::optional<std::string> Decode(const Json& document, Entries& entries) {
+std::optional<std::string> PrefsStore::Decode(std::string_view text, Entries& entries) {
+    const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         return "not valid JSON";
     }
@@ -316,13 +145,15 @@ std::optional<std::string> Decode(const Json& document, Entries& entries) {
         return "expected an object with exactly \"version\" and \"entries\"";
     }
     const Json& version = document["version"];
-    if (!version.is_number_integer() || version.get<std::int64_t>() != kFormatVersion) {
-        return "unsupported version " + version.dump();
+    if (WholeNumber(version) != kFormatVersion) {
+        return "unsupported version " + version.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     const Json& items = document["entries"];
     if (!items.is_object()) {
         return "\"entries\" is not an object";
     }
+    // A single bad entry makes the whole file count as damaged: partial contents would be silently
+    // inconsistent.
     for (const auto& [key, entry] : items.items()) {
         std::optional<PrefValue> value = DecodeValue(entry);
         if (!value) {
@@ -332,6 +163,8 @@ std::optional<std::string> Decode(const Json& document, Entries& entries) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool AcceptsKey(const std::string& key) {
     if (IsValidUtf8(key)) {
@@ -343,22 +176,23 @@ bool AcceptsKey(const std::string& key) {
 
 } // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path file) : filePath(std::move(file)) {
+PrefsStore::PrefsStore(std::filesystem::path file, Access access)
+    : filePath(std::move(file)), access(access) {
     Load();
 }
 
 void PrefsStore::Load() {
-    const FileRead read = ReadWholeFile(filePath);
-    if (read.status == FileRead::Status::Missing) {
+    const io::FileRead read = io::ReadWholeFile(filePath);
+    if (read.status == io::FileRead::Status::Missing) {
         return;
     }
-    if (read.status == FileRead::Status::Failed) {
+    if (read.status == io::FileRead::Status::Failed) {
         Log::UserError("Cannot read preferences file " + Quoted(filePath) + ": " + read.error +
                        "; starting empty");
         return;
     }
     Entries loaded;
-    if (auto damage = Decode(Json::parse(read.content, nullptr, false), loaded)) {
+    if (auto damage = Decode(read.content, loaded)) {
         SetAsideDamagedFile(*damage);
         return;
     }
@@ -368,8 +202,12 @@ void PrefsStore::Load() {
 void PrefsStore::SetAsideDamagedFile(const std::string& reason) {
     const std::string what =
         "Preferences file " + Quoted(filePath) + " is damaged (" + reason + "); starting empty";
+    if (access == Access::ReadOnly) {
+        Log::Warning(what + "; left as it is");
+        return;
+    }
     std::string error;
-    if (const auto kept = MoveAside(filePath, error)) {
+    if (const auto kept = io::MoveAside(filePath, ".damaged", error)) {
         Log::UserWarning(what + ", kept it as " + Quoted(*kept));
     } else {
         Log::UserError(what + ", could not keep it aside: " + error);
@@ -417,39 +255,34 @@ std::vector<std::string> PrefsStore::Keys() const {
     return keys;
 }
 
-void PrefsStore::Put(const std::string& key, PrefValue value) {
+bool PrefsStore::Put(const std::string& key, PrefValue value) {
     const auto found = entries.find(key);
     if (found != entries.end() && SameValue(found->second, value)) {
-        return;
+        return true;
     }
     entries.insert_or_assign(key, std::move(value));
     dirty = true;
+    return true;
 }
 
-void PrefsStore::SetInt(const std::string& key, int value) {
-    if (AcceptsKey(key)) {
-        Put(key, IntValue(value));
-    }
+bool PrefsStore::SetInt(const std::string& key, int value) {
+    return AcceptsKey(key) && Put(key, IntValue(value));
 }
 
-void PrefsStore::SetFloat(const std::string& key, float value) {
+bool PrefsStore::SetFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
-        Log::Warning("Preference \"" + key + "\" refused: the value is not a finite number");
-        return;
+        Log::Warning("Preference refused: the value is not a finite number");
+        return false;
     }
-    if (AcceptsKey(key)) {
-        Put(key, FloatValue(value));
-    }
+    return AcceptsKey(key) && Put(key, FloatValue(value));
 }
 
-void PrefsStore::SetString(const std::string& key, const std::string& value) {
+bool PrefsStore::SetString(const std::string& key, const std::string& value) {
     if (!IsValidUtf8(value)) {
         Log::Warning("Preference value refused: it is not valid UTF-8");
-        return;
+        return false;
     }
-    if (AcceptsKey(key)) {
-        Put(key, StringValue(value));
-    }
+    return AcceptsKey(key) && Put(key, StringValue(value));
 }
 
 void PrefsStore::DeleteKey(const std::string& key) {
@@ -466,11 +299,12 @@ void PrefsStore::DeleteAll() {
 }
 
 void PrefsStore::Save() {
-    if (!dirty) {
+    if (!dirty || access == Access::ReadOnly) {
         return;
     }
-    if (auto error = ReplaceFileAtomically(filePath, Serialize(entries))) {
-        if (*error != lastWriteError) {
+    if (auto error = io::ReplaceFileAtomically(filePath, Encode(entries))) {
+        // Once per run of failures: a caller retrying every frame must not flood the log.
+        if (lastWriteError.empty()) {
             Log::UserError("Cannot save preferences to " + Quoted(filePath) + ": " + *error +
                            "; the changes are kept in memory and saved again later");
             lastWriteError = std::move(*error);

@@ -9,6 +9,23 @@
 
 namespace frontend {
 
+namespace {
+
+// Without a display SDL falls back to drivers that draw nowhere; a player would see nothing while
+// the game plays on. Those drivers are used only when asked for by name (SDL_VIDEODRIVER).
+void RefuseInvisibleVideo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        SDL_Quit();
+        throw DisplayError("no display to open the window on (only SDL's \"" + name +
+                           "\" video driver, which shows nothing); run it with --headless to play without a window");
+    }
+}
+
+} // namespace
+
 SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // GLES contexts through EGL, as on phones
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
@@ -17,6 +34,7 @@ SdlSession::SdlSession() {
         throw DisplayError(std::string("no display to open the window on (") + SDL_GetError() +
                            "); run it with --headless to play without a window");
     }
+    RefuseInvisibleVideo();
     audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!audio) {
         engine::Log::Warning(std::string("no audio output (") + SDL_GetError() +

@@ -19,6 +19,7 @@
 #include "game/shell/GameData.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
+#include "game/shell/SaturatingAdd.h"
 
 #include <array>
 #include <charconv>
@@ -274,9 +275,9 @@ void GameplayHandler::ShowAverageAndTotals() {
         }
         const PlayerDetail& saved = details[static_cast<size_t>(k)];
         competitor->previousRatingScore = saved.stepsCovered;
-        competitor->totalRatingScore = saved.stepsCovered + competitor->earnedRatingScore;
+        competitor->totalRatingScore = SaturatingAdd(saved.stepsCovered, competitor->earnedRatingScore);
         competitor->previousPopularity = saved.popularityEarned;
-        competitor->totalPopularity = saved.popularityEarned + competitor->earnedPopularity;
+        competitor->totalPopularity = SaturatingAdd(saved.popularityEarned, competitor->earnedPopularity);
     }
 }
 

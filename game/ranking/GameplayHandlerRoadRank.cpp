@@ -23,6 +23,7 @@
 #include "game/shell/GameData.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
+#include "game/shell/SaturatingAdd.h"
 #include "monetization/ads/AdConstants.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/services/AnalyticsManager.h"
@@ -209,8 +210,8 @@ void GameplayHandler::OnMoreStepsRewarded() {
     ShowMoreStepsButton(false);
     isMoreStepsButtonPressed = true;
     if (DressUpManager* player = DressUpOf(playerIndexInArray)) {
-        player->earnedRatingScore += moreSteps;
-        player->totalRatingScore += moreSteps;
+        player->earnedRatingScore = SaturatingAdd(player->earnedRatingScore, moreSteps);
+        player->totalRatingScore = SaturatingAdd(player->totalRatingScore, moreSteps);
     }
     AssignAndSetupRatingValues();
     UpdateAIRatingPositions();
@@ -244,7 +245,7 @@ void GameplayHandler::FinishRound() {
 // Reached once per round: entering Finished, which the transition table allows only once.
 void GameplayHandler::SaveLevelAndOtherData() {
     GameData& data = GameData::Instance();
-    data.levelCompleted += 1;
+    data.levelCompleted = SaturatingAdd(data.levelCompleted, 1);
     // After a win the celebration has already restarted every road, and no steps are added.
     for (size_t k = 0; k < data.playerDetails.size(); ++k) {
         const DressUpManager* competitor = DressUpOf(static_cast<std::int32_t>(k));
@@ -252,9 +253,11 @@ void GameplayHandler::SaveLevelAndOtherData() {
             continue;
         }
         if (!isSomeoneWon) {
-            data.playerDetails[k].stepsCovered += competitor->earnedRatingScore;
+            data.playerDetails[k].stepsCovered =
+                SaturatingAdd(data.playerDetails[k].stepsCovered, competitor->earnedRatingScore);
         }
-        data.playerDetails[k].popularityEarned += competitor->earnedPopularity;
+        data.playerDetails[k].popularityEarned =
+            SaturatingAdd(data.playerDetails[k].popularityEarned, competitor->earnedPopularity);
     }
     GameData::Save();
     engine::Log::Info("road rank: level " + std::to_string(data.levelCompleted) + " saved");

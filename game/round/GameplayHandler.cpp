@@ -96,6 +96,11 @@ void GameplayHandler::ChooseEnvironment() {
         return;
     }
     GameData& data = GameData::Instance();
+    // A saved index outside the arenas (damaged or from other content) starts again at the first.
+    if (data.currentEnvironmentIndex < 0 ||
+        data.currentEnvironmentIndex >= static_cast<std::int32_t>(environments.size())) {
+        data.currentEnvironmentIndex = 0;
+    }
     const std::int32_t index = data.currentEnvironmentIndex;
     if (index >= 0 && index < static_cast<std::int32_t>(environments.size())) {
         engine::SetShown(environments[index], true);

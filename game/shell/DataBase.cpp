@@ -1,5 +1,7 @@
 #include "game/shell/DataBase.h"
 
+#include "engine/io/Files.h"
+
 #include <cstdio>
 
 namespace DataManagementX::detail {
@@ -49,6 +51,29 @@ std::string JoinNotes(const std::vector<std::string>& notes) {
         joined += note;
     }
     return joined;
+}
+
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t shown = 300;
+    if (text.size() <= shown) {
+        return OneLine(text);
+    }
+    return OneLine(text.substr(0, shown)) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
+std::string KeepAside(engine::PrefsStore& prefs, const std::string& key, const std::string& text) {
+    std::string error;
+    const std::filesystem::path file = prefs.File().parent_path() / key;
+    if (const auto kept = engine::io::WriteAside(file, ".damaged", text, error)) {
+        return "the stored text kept as " + engine::io::Quoted(*kept);
+    }
+    for (int copy = 0;; ++copy) {
+        const std::string sibling = key + ".damaged" + (copy == 0 ? "" : "." + std::to_string(copy));
+        if (!prefs.HasKey(sibling)) {
+            prefs.SetString(sibling, text);
+            return "the stored text kept under the key \"" + sibling + "\" (" + error + ")";
+        }
+    }
 }
 
 } // namespace DataManagementX::detail

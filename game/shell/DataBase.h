@@ -36,6 +36,13 @@ namespace detail {
 [[nodiscard]] std::string OneLine(std::string_view text);
 // The notes separated by ", ".
 [[nodiscard]] std::string JoinNotes(const std::vector<std::string>& notes);
+// The start of the text on one line, at most a few hundred characters, with the full size when cut.
+[[nodiscard]] std::string Excerpt(std::string_view text);
+// Keeps the text of a damaged record before it is replaced: as the file <data dir>/<key>.damaged
+// (.damaged.1, ... when earlier copies exist), or when that cannot be written, under the first
+// free sibling key <key>.damaged(.N) of the store. Returns where it went, for the log.
+[[nodiscard]] std::string KeepAside(engine::PrefsStore& prefs, const std::string& key,
+                                    const std::string& text);
 } // namespace detail
 
 template <class T> class DataBase {
@@ -64,7 +71,7 @@ public:
     // no JSON object all start from the defaults, which are saved at once, so the consumers
     // always get a complete record and the next launch finds a readable one. Values that had to
     // be replaced (wrong type, arrays shorter than the positions consumers index) are repaired
-    // the same way and the repaired record is saved.
+    // the same way and the repaired record is saved. The stored text is kept aside first.
     static void Load() {
         engine::PrefsStore& prefs = Prefs();
         const std::string key = Data_Key();
@@ -76,7 +83,9 @@ public:
         const std::string text = prefs.GetString(key);
         const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
         if (!document.is_object()) {
-            engine::Log::UserWarning(key + " ------ Damaged, defaults used: " + detail::OneLine(text));
+            const std::string kept = detail::KeepAside(prefs, key, text);
+            engine::Log::UserWarning(key + " ------ Damaged, defaults used, " + kept + ": " +
+                                     detail::Excerpt(text));
             CreateDefaults();
             return;
         }
@@ -84,8 +93,10 @@ public:
         m_Data = std::make_unique<T>(T::FromJson(document, repairs));
         engine::Log::Info(key + " ------ Loaded \n\n " + prefs.GetString(key));
         if (!repairs.empty()) {
+            const std::string kept = detail::KeepAside(prefs, key, text);
             engine::Log::UserWarning(key + " ------ Damaged values replaced by defaults (" +
-                                     detail::JoinNotes(repairs) + "): " + detail::OneLine(text));
+                                     detail::Excerpt(detail::JoinNotes(repairs)) + "), " + kept + ": " +
+                                     detail::Excerpt(text));
             Save();
         }
     }

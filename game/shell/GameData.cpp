@@ -1,7 +1,8 @@
 #include "game/shell/GameData.h"
 
+#include "engine/WholeNumber.h"
+
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -16,21 +17,15 @@ std::optional<bool> AsBool(const Json& value) {
     return value.is_boolean() ? std::optional<bool>(value.get<bool>()) : std::nullopt;
 }
 
-// Integers only, within the 32-bit range; fractions and larger numbers do not fit the field.
+// Whole numbers in any JSON form (3 or 3.0), within the 32-bit range; fractions do not fit.
 std::optional<std::int32_t> AsInt32(const Json& value) {
-    constexpr auto max = std::numeric_limits<std::int32_t>::max();
-    constexpr auto min = std::numeric_limits<std::int32_t>::min();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        return number <= static_cast<std::uint64_t>(max) ? std::optional(static_cast<std::int32_t>(number))
-                                                         : std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        return number >= min && number <= max ? std::optional(static_cast<std::int32_t>(number))
-                                              : std::nullopt;
-    }
-    return std::nullopt;
+    return engine::WholeNumber(value);
+}
+
+// A counter that only grows (levels, steps, followers): a negative saved value reads as 0.
+std::optional<std::int32_t> AsCount(const Json& value) {
+    const auto number = engine::WholeNumber(value);
+    return number ? std::optional(std::max(*number, 0)) : std::nullopt;
 }
 
 template <class Field, class Convert>
@@ -63,8 +58,8 @@ PlayerDetail ReadDetail(const Json& value, PlayerDetail detail, Repairs& repairs
         repairs.push_back(where);
         return detail;
     }
-    ReadField(value, "stepsCovered", detail.stepsCovered, AsInt32, repairs, where + ".");
-    ReadField(value, "popularityEarned", detail.popularityEarned, AsInt32, repairs, where + ".");
+    ReadField(value, "stepsCovered", detail.stepsCovered, AsCount, repairs, where + ".");
+    ReadField(value, "popularityEarned", detail.popularityEarned, AsCount, repairs, where + ".");
     return detail;
 }
 
@@ -140,12 +135,17 @@ GameData GameData::FromJson(const nlohmann::json& object, std::vector<std::strin
     ReadField(object, "isTutorial", data.isTutorial, AsBool, repairs, "");
     ReadField(object, "playGameInstructions", data.playGameInstructions, AsBool, repairs, "");
     ReadField(object, "starsInstructions", data.starsInstructions, AsBool, repairs, "");
-    ReadField(object, "levelCompleted", data.levelCompleted, AsInt32, repairs, "");
+    ReadField(object, "levelCompleted", data.levelCompleted, AsCount, repairs, "");
     ReadField(object, "currentThemeIndex", data.currentThemeIndex, AsInt32, repairs, "");
     ReadField(object, "selectedFaceIndex", data.selectedFaceIndex, AsInt32, repairs, "");
     ReadField(object, "currentEnvironmentIndex", data.currentEnvironmentIndex, AsInt32, repairs, "");
     ReadArray(object, "playerFaces", data.playerFaces, ReadUnlockable<PlayerFace>, repairs);
     ReadArray(object, "hairColors", data.hairColors, ReadUnlockable<HairColor>, repairs);
     ReadArray(object, "playerDetails", data.playerDetails, ReadDetail, repairs);
+    // The face index picks an element of playerFaces; outside the list it starts again at the first.
+    if (data.selectedFaceIndex < 0 || static_cast<std::size_t>(data.selectedFaceIndex) >= data.playerFaces.size()) {
+        repairs.push_back("selectedFaceIndex");
+        data.selectedFaceIndex = 0;
+    }
     return data;
 }

@@ -6,6 +6,7 @@
 #include "game/shell/GameData.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
+#include "game/shell/SaturatingAdd.h"
 #include "monetization/ads/AdsManager.h"
 
 #include <limits>
@@ -27,10 +28,7 @@ PlayerDetail& PlayerProgress() {
 
 // A stored count near the top of the range stays there rather than wrapping negative.
 std::int32_t AddFollowers(std::int32_t followers) {
-    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    return followers > most - MainMenuHandler::followersPerReward
-               ? most
-               : followers + MainMenuHandler::followersPerReward;
+    return SaturatingAdd(followers, MainMenuHandler::followersPerReward);
 }
 
 } // namespace

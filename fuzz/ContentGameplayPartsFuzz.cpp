@@ -1,0 +1,36 @@
+// Content files of the round's arena physics, movement, HUD, podium and road: the first byte of an input picks the file, the rest replaces it in a
+// copy of the content, and the scene that reads it is built and played for a few frames. Bad
+// content must end in a ContentError, never in a crash.
+
+#include "fuzz/support/FuzzContentDir.h"
+
+#include <iterator>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct ContentFile {
+    const char* relative;
+    const char* scene;
+};
+
+constexpr ContentFile files[] = {
+    {"gameplay/arena_physics.json", "Gameplay"},
+    {"gameplay/player_movement.json", "Gameplay"},
+    {"gameplay/hud.json", "Gameplay"},
+    {"gameplay/podium.json", "Gameplay"},
+    {"gameplay/road.json", "Gameplay"},
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::FuzzContentDir& workspace = fuzzing::FuzzContentDir::Get();
+    const auto [index, text] = fuzzing::Select(data, size, std::size(files));
+    workspace.Put(files[index].relative, text);
+    workspace.PlayScene(files[index].scene, 3);
+    workspace.Restore(files[index].relative);
+    workspace.ClearData();
+    return 0;
+}

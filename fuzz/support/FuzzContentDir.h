@@ -1,0 +1,48 @@
+#pragma once
+// The scratch space of a fuzz target: a copy of the game's content and an empty data folder, made
+// once per process (under the temp folder, removed at exit), with the logs silenced so a run
+// spends its time in the parsers.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fuzzing {
+
+class FuzzContentDir {
+public:
+    [[nodiscard]] static FuzzContentDir& Get();
+
+    [[nodiscard]] const std::filesystem::path& ContentDir() const { return content; }
+    [[nodiscard]] const std::filesystem::path& DataDir() const { return data; }
+
+    // Replaces the content file at `relative` by `bytes` until Restore puts the shipped one back.
+    void Put(const std::string& relative, std::string_view bytes) const;
+    void Restore(const std::string& relative) const;
+    // Empties the data folder, so each input starts as a fresh install.
+    void ClearData() const;
+
+    // Starts an engine on the content copy, loads the scene and plays `frames` frames. Bad content
+    // is expected to end in a ContentError, which is caught; anything else escapes to the fuzzer.
+    void PlayScene(const std::string& scene, int frames) const;
+
+    FuzzContentDir(const FuzzContentDir&) = delete;
+    FuzzContentDir& operator=(const FuzzContentDir&) = delete;
+    ~FuzzContentDir();
+
+private:
+    FuzzContentDir();
+
+    std::filesystem::path root;
+    std::filesystem::path content;
+    std::filesystem::path data;
+};
+
+// The first byte of an input picks one of `count` files; the rest is that file's text.
+struct SelectedInput {
+    std::size_t index;
+    std::string_view text;
+};
+[[nodiscard]] SelectedInput Select(const unsigned char* data, std::size_t size, std::size_t count);
+
+} // namespace fuzzing
