@@ -32,7 +32,9 @@ std::optional<JsonField> JsonField::Find(const std::string& key) const {
     return Get(key);
 }
 
-bool JsonField::Has(const std::string& key) const { return value->is_object() && value->contains(key); }
+bool JsonField::Has(const std::string& key) const {
+    return value->is_object() && value->contains(key);
+}
 
 JsonField JsonField::At(size_t index) const {
     if (!value->is_array()) {
@@ -126,13 +128,17 @@ std::vector<std::string> JsonField::Strings() const {
     return texts;
 }
 
-int JsonField::Int(const std::string& key, int fallback) const { return Has(key) ? Get(key).Int() : fallback; }
+int JsonField::Int(const std::string& key, int fallback) const {
+    return Has(key) ? Get(key).Int() : fallback;
+}
 
 float JsonField::Float(const std::string& key, float fallback) const {
     return Has(key) ? Get(key).Float() : fallback;
 }
 
-bool JsonField::Bool(const std::string& key, bool fallback) const { return Has(key) ? Get(key).Bool() : fallback; }
+bool JsonField::Bool(const std::string& key, bool fallback) const {
+    return Has(key) ? Get(key).Bool() : fallback;
+}
 
 std::string JsonField::String(const std::string& key, const std::string& fallback) const {
     return Has(key) ? Get(key).String() : fallback;
@@ -157,12 +163,15 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& nam
     doc.name = name;
     try {
         doc.document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers too large for a double (1e400) alike.
         throw ContentError(name + ": not valid JSON (" + e.what() + ")");
     }
     return doc;
 }
 
-JsonField JsonDocument::Root() const { return JsonField(document, *document, name, ""); }
+JsonField JsonDocument::Root() const {
+    return JsonField(document, *document, name, "");
+}
 
 } // namespace engine

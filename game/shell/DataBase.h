@@ -84,8 +84,8 @@ public:
         const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
         if (!document.is_object()) {
             const std::string kept = detail::KeepAside(prefs, key, text);
-            engine::Log::UserWarning(key + " ------ Damaged, defaults used, " + kept + ": " +
-                                     detail::Excerpt(text));
+            engine::Log::UserWarning(key + " ------ Damaged, defaults used: " + detail::Excerpt(text) + " (" +
+                                     kept + ")");
             CreateDefaults();
             return;
         }
@@ -95,8 +95,8 @@ public:
         if (!repairs.empty()) {
             const std::string kept = detail::KeepAside(prefs, key, text);
             engine::Log::UserWarning(key + " ------ Damaged values replaced by defaults (" +
-                                     detail::Excerpt(detail::JoinNotes(repairs)) + "), " + kept + ": " +
-                                     detail::Excerpt(text));
+                                     detail::Excerpt(detail::JoinNotes(repairs)) +
+                                     "): " + detail::Excerpt(text) + " (" + kept + ")");
             Save();
         }
     }

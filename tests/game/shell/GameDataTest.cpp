@@ -8,9 +8,12 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,13 @@ const std::string defaultDocument =
     R"("playerDetails":[{"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0},)"
     R"({"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0},)"
     R"({"stepsCovered":0,"popularityEarned":0}]})";
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class GameDataTest : public ::testing::Test {
 protected:
@@ -274,7 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
                         d.playerDetails[0].popularityEarned = 4;
                         d.playerFaces[1].isUnlocked = true;
                     },
-                    R"({"stepsCovered":"x")"}),
+                    R"({"stepsCovered":"x")"},
+        DamagedCase{"FaceIndexPastTheFaces", R"({"selectedFaceIndex":12,"levelCompleted":2})",
+                    [](GameData& d) { d.levelCompleted = 2; }, R"("selectedFaceIndex":12)"},
+        DamagedCase{"NegativeFaceIndex", R"({"selectedFaceIndex":-1})", nullptr,
+                    R"("selectedFaceIndex":-1)"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataTest, ValueOfAnotherPreferenceTypeIsDamagedToo) {
@@ -283,6 +297,46 @@ TEST_F(GameDataTest, ValueOfAnotherPreferenceTypeIsDamagedToo) {
 
     EXPECT_TRUE(GameData::Instance().isTutorial);
     EXPECT_EQ(Stored(), defaultDocument);
+}
+
+TEST_F(GameDataTest, WholeNumbersInAnyFormAreKeptAndNegativeCountersReadAsZero) {
+    LaunchWithStored(
+        R"({"levelCompleted":3.0,"currentThemeIndex":4e0,"selectedFaceIndex":2.0,)"
+        R"("playerDetails":[{"stepsCovered":-5,"popularityEarned":-1.0},{"stepsCovered":6.0},{},{},{}]})");
+    const GameData& data = GameData::Instance();
+
+    EXPECT_EQ(data.levelCompleted, 3);
+    EXPECT_EQ(data.currentThemeIndex, 4);
+    EXPECT_EQ(data.selectedFaceIndex, 2);
+    EXPECT_EQ(data.playerDetails[0].stepsCovered, 0);
+    EXPECT_EQ(data.playerDetails[0].popularityEarned, 0);
+    EXPECT_EQ(data.playerDetails[1].stepsCovered, 6);
+    EXPECT_EQ(CountContaining("Damaged"), 0);
+}
+
+TEST_F(GameDataTest, EachDamagedTextIsKeptAsideWithoutOverwritingAnEarlierCopy) {
+    const std::string first = "{\"isTutorial\":fal";
+    const std::string second = R"({"levelCompleted":"many"})";
+    LaunchWithStored(first);
+    (void)GameData::Instance();
+    LaunchWithStored(second);
+    (void)GameData::Instance();
+
+    EXPECT_EQ(ReadFile(dir.Path() / (key + ".damaged")), first);
+    EXPECT_EQ(ReadFile(dir.Path() / (key + ".damaged.1")), second);
+    EXPECT_EQ(CountContaining(key + ".damaged.1'"), 1);
+}
+
+TEST_F(GameDataTest, AHugeDamagedTextIsLoggedOnlyByItsStart) {
+    const std::string huge = "{\"isTutorial\":" + std::string(1 << 20, '7');
+    LaunchWithStored(huge);
+    (void)GameData::Instance();
+
+    for (const std::string& line : logLines) {
+        EXPECT_LT(line.size(), 1000u);
+    }
+    EXPECT_EQ(CountContaining("(1048590 bytes in all)"), 1);
+    EXPECT_EQ(ReadFile(dir.Path() / (key + ".damaged")), huge);
 }
 
 } // namespace
