@@ -1,10 +1,8 @@
 #include "sdk/SecondAnalytics.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "sdk/StandInHost.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace sdk {
@@ -39,15 +37,7 @@ void SecondAnalytics::ReportEvent(std::string_view name, std::string_view jsonPa
     // Text that is not UTF-8 is kept readable rather than refused.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
-    std::lock_guard lock(mutex);
-    std::error_code ignored;
-    std::filesystem::create_directories(eventLog.parent_path(), ignored);
-    std::ofstream out(eventLog, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out) {
-        engine::Log::UserWarning("analytics: could not append to " + eventLog.string());
-    }
+    eventLog.Append(text);
 }
 
 void SecondAnalytics::ReportAdRevenue(const SecondAnalyticsAdRevenue& record) {

@@ -8,21 +8,24 @@
 //                                    <data dir>/events.jsonl:
 //                                      {"name":"GameData","params":"{\"Progression\":...}"}
 //                                    `params` is the parameter text exactly as sent (the SDK does
-//                                    not parse it). Each line is written and flushed before the
-//                                    call returns, so a crash loses no reported event.
+//                                    not parse it). Each line is written whole before the call
+//                                    returns, so a crash loses no reported event and tears at
+//                                    most the last line, which the next start cuts off. A log
+//                                    that cannot be written drops the event and says so once
+//                                    (engine/io/LineLog); the game goes on.
 //                                    Traffic: "reportEvent" {name, params}.
 //     ReportAdRevenue(record)        traffic "reportAdRevenue" {amount, currency, adType,
 //                                    adNetwork, adUnit[, placement]}; the placement only when set.
 //     ReportError(message, error)    traffic "reportError" {message, error}.
 //   Not implemented: batching and upload (nothing leaves the machine).
 //
-// The real SDK is called from the main thread; the lock keeps lines whole if another thread
+// The real SDK is called from the main thread; the log keeps lines whole if another thread
 // ever reports.
 
 #include "engine/EngineModule.h"
+#include "engine/io/LineLog.h"
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,12 +55,11 @@ public:
     void ReportAdRevenue(const SecondAnalyticsAdRevenue& record);
     void ReportError(std::string_view message, std::string_view error);
 
-    [[nodiscard]] const std::filesystem::path& EventLogFile() const { return eventLog; }
+    [[nodiscard]] const std::filesystem::path& EventLogFile() const { return eventLog.File(); }
 
 private:
     StandInHost& host;
-    std::filesystem::path eventLog;
-    std::mutex mutex;
+    engine::io::LineLog eventLog;
 };
 
 } // namespace sdk
