@@ -3,6 +3,7 @@
 // back as the same record.
 
 #include "engine/Engine.h"
+#include "engine/io/FileIo.h"
 #include "fuzz/support/FuzzContentDir.h"
 #include "game/shell/GameData.h"
 
@@ -14,7 +15,15 @@
 
 namespace {
 
+// Each input saves the record; syncing those scratch files to the disk would only slow the run.
+class UnsyncedFiles : public engine::io::FileIo {
+public:
+    int Fsync(int) override { return 0; }
+};
+
 engine::Engine& FuzzEngine() {
+    static UnsyncedFiles unsynced;
+    static const engine::io::ScopedFileIo installed(unsynced);
     static const auto running =
         std::make_unique<engine::Engine>(engine::EngineOptions(fuzzing::FuzzContentDir::Get().DataDir()));
     return *running;
@@ -29,7 +38,8 @@ void Check(bool holds) {
 void CheckUsable(const GameData& data) {
     Check(data.selectedFaceIndex >= 0 &&
           static_cast<std::size_t>(data.selectedFaceIndex) < data.playerFaces.size());
-    Check(data.playerFaces.size() >= GameData::faceCount && data.hairColors.size() >= GameData::hairColorCount &&
+    Check(data.playerFaces.size() >= GameData::faceCount &&
+          data.hairColors.size() >= GameData::hairColorCount &&
           data.playerDetails.size() >= GameData::competitorCount);
     Check(data.levelCompleted >= 0);
     for (const PlayerDetail& detail : data.playerDetails) {
