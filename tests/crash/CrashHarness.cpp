@@ -54,6 +54,10 @@ void Report(Totals& totals, int kill, const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) {
         std::cout << "fault after kill " << kill << ": " << fault << "\n";
     }
+    // A long run shows how far it got.
+    if (kill % 1000 == 0) {
+        std::cout << kill << " kills, " << totals.faults << " faults so far" << std::endl;
+    }
 }
 
 void RunLane(const HarnessOptions& options, int lane, Totals& totals) {
