@@ -163,6 +163,10 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
     Use(program, frame);
     program.program.Set(program.lit, 0);
     const glm::mat4 flatten = ShadowProjection(shadowHeight);
+    // Flattening stretches a thing by at most this much, so its shadow lies within the
+    // thing's bounding sphere grown by it around the flattened centre.
+    const glm::vec3 l = LightDirection();
+    const float reach = std::sqrt(1.0f + (l.x * l.x + l.z * l.z) / (l.y * l.y));
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -185,7 +189,11 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame, ShadowDetail detail) {
         if (item.model[3].y < shadowHeight) {
             continue; // at or below the ground: nothing to throw a shadow onto
         }
-        Shadow(item.shape, 0, flatten * item.model);
+        const glm::mat4 flattened = flatten * item.model;
+        if (!InView(viewProjection, glm::vec3(flattened[3]), reach * BoundingRadius(item.model))) {
+            continue; // off screen: its triangles would only be clipped away
+        }
+        Shadow(item.shape, 0, flattened);
     }
     drawCalls += batches.Flush(meshes);
     glDisable(GL_STENCIL_TEST);
