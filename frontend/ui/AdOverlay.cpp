@@ -1,7 +1,7 @@
 #include "frontend/ui/AdOverlay.h"
 
 #include "engine/Engine.h"
-#include "frontend/ui/FillGeometry.h"
+#include "frontend/ui/OverlayElements.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/SecondarySdk.h"
 #include "sdk/StandInHost.h"
@@ -19,22 +19,6 @@ constexpr float referenceHeight = 720.0f;
 constexpr glm::vec2 bannerSize{320.0f, 50.0f};
 constexpr glm::vec2 mrecSize{300.0f, 250.0f};
 constexpr float closeSize = 56.0f;
-
-UiElement Panel(const engine::ui::Rect& rect, glm::vec4 color) {
-    UiElement element;
-    element.color = color;
-    element.image.rect = rect;
-    element.image.triangles = FillGeometry::Triangles(rect, engine::ui::FillMethod::None, 0, true, 1.0f);
-    return element;
-}
-
-UiElement Label(const engine::ui::Rect& rect, std::string text, int fontSize, glm::vec4 color) {
-    UiElement element;
-    element.color = color;
-    element.isText = true;
-    element.label = {std::move(text), fontSize, false, engine::ui::TextAnchor::MiddleCenter, rect};
-    return element;
-}
 
 float Scale(glm::vec2 viewport) {
     return viewport.y / referenceHeight;
@@ -87,18 +71,20 @@ void AddBanners(sdk::AdNetworkSdk& network, glm::vec2 viewport, UiLayer& layer) 
         const glm::vec4 background = mrec ? glm::vec4(0.15f, 0.35f, 0.6f, 1.0f)
                                           : glm::vec4(banner.look.background[0], banner.look.background[1],
                                                       banner.look.background[2], banner.look.background[3]);
-        layer.elements.push_back(Panel(rect, background));
+        layer.elements.push_back(OverlayPanel(rect, background));
         const glm::vec2 inset(4.0f * scale);
-        layer.elements.push_back(Panel({rect.min + inset, rect.max - inset}, {0.95f, 0.8f, 0.3f, 1.0f}));
+        layer.elements.push_back(
+            OverlayPanel({rect.min + inset, rect.max - inset}, {0.95f, 0.8f, 0.3f, 1.0f}));
         const std::string text = (mrec ? "Ad · 300×250 · " : "Ad · ") + banner.adUnit;
         layer.elements.push_back(
-            Label(rect, text, static_cast<int>(18.0f * scale), {0.1f, 0.1f, 0.1f, 1.0f}));
+            OverlayLabel(rect, text, static_cast<int>(18.0f * scale), {0.1f, 0.1f, 0.1f, 1.0f}));
         if (banner.collapsible) {
             const float tab = 28.0f * scale;
             const engine::ui::Rect chevron{{rect.max.x - tab * 1.5f, rect.max.y},
                                            {rect.max.x, rect.max.y + tab}};
-            layer.elements.push_back(Panel(chevron, background));
-            layer.elements.push_back(Label(chevron, "v", static_cast<int>(18.0f * scale), {1, 1, 1, 1}));
+            layer.elements.push_back(OverlayPanel(chevron, background));
+            layer.elements.push_back(
+                OverlayLabel(chevron, "v", static_cast<int>(18.0f * scale), {1, 1, 1, 1}));
         }
     }
 }
@@ -110,17 +96,17 @@ void AddFullScreen(const Covering& covering, double now, glm::vec2 viewport, UiL
     const glm::vec4 colour = ad.format == "Rewarded"  ? glm::vec4(0.35f, 0.1f, 0.45f, 1.0f)
                              : ad.format == "AppOpen" ? glm::vec4(0.1f, 0.35f, 0.3f, 1.0f)
                                                       : glm::vec4(0.1f, 0.2f, 0.4f, 1.0f);
-    layer.elements.push_back(Panel(screen, colour));
+    layer.elements.push_back(OverlayPanel(screen, colour));
     const std::string title = ad.format == "Rewarded"  ? "Rewarded video"
                               : ad.format == "AppOpen" ? "App-open ad"
                                                        : "Interstitial";
     const glm::vec2 centre = viewport * 0.5f;
     const glm::vec2 half{viewport.x * 0.4f, 60.0f * scale};
     layer.elements.push_back(
-        Label({centre - half + glm::vec2(0, 80 * scale), centre + half + glm::vec2(0, 80 * scale)}, title,
-              static_cast<int>(56.0f * scale), {1, 1, 1, 1}));
-    layer.elements.push_back(Label({centre - half, centre + half}, ad.adUnit, static_cast<int>(22.0f * scale),
-                                   {0.85f, 0.85f, 0.85f, 1}));
+        OverlayLabel({centre - half + glm::vec2(0, 80 * scale), centre + half + glm::vec2(0, 80 * scale)},
+                     title, static_cast<int>(56.0f * scale), {1, 1, 1, 1}));
+    layer.elements.push_back(OverlayLabel({centre - half, centre + half}, ad.adUnit,
+                                          static_cast<int>(22.0f * scale), {0.85f, 0.85f, 0.85f, 1}));
     const double until = ad.rewarded ? ad.rewardAt : ad.closableAt;
     const int secondsLeft = std::max(0, static_cast<int>(std::ceil(until - now)));
     std::string countdown;
@@ -130,12 +116,12 @@ void AddFullScreen(const Covering& covering, double now, glm::vec2 viewport, UiL
         countdown = "You can close this ad in " + std::to_string(secondsLeft) + " s";
     }
     layer.elements.push_back(
-        Label({centre - half - glm::vec2(0, 110 * scale), centre + half - glm::vec2(0, 110 * scale)},
-              countdown, static_cast<int>(30.0f * scale), {1, 0.9f, 0.4f, 1}));
+        OverlayLabel({centre - half - glm::vec2(0, 110 * scale), centre + half - glm::vec2(0, 110 * scale)},
+                     countdown, static_cast<int>(30.0f * scale), {1, 0.9f, 0.4f, 1}));
     if (ad.rewarded || secondsLeft == 0) {
         const engine::ui::Rect close = CloseButton(viewport);
-        layer.elements.push_back(Panel(close, {0.0f, 0.0f, 0.0f, 0.6f}));
-        layer.elements.push_back(Label(close, "X", static_cast<int>(30.0f * scale), {1, 1, 1, 1}));
+        layer.elements.push_back(OverlayPanel(close, {0.0f, 0.0f, 0.0f, 0.6f}));
+        layer.elements.push_back(OverlayLabel(close, "X", static_cast<int>(30.0f * scale), {1, 1, 1, 1}));
     }
 }
 

@@ -3,29 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
 #include "frontend/ui/AdOverlay.h"
-#include "frontend/ui/FillGeometry.h"
+#include "frontend/ui/OverlayElements.h"
 #include "sdk/AndroidToasts.h"
 
 #include <algorithm>
 
 namespace frontend {
 namespace {
-
-UiElement Panel(const engine::ui::Rect& rect, glm::vec4 color) {
-    UiElement element;
-    element.color = color;
-    element.image.rect = rect;
-    element.image.triangles = FillGeometry::Triangles(rect, engine::ui::FillMethod::None, 0, true, 1.0f);
-    return element;
-}
-
-UiElement Label(const engine::ui::Rect& rect, std::string text, int fontSize, glm::vec4 color) {
-    UiElement element;
-    element.color = color;
-    element.isText = true;
-    element.label = {std::move(text), fontSize, false, engine::ui::TextAnchor::MiddleCenter, rect};
-    return element;
-}
 
 void AddGuiControls(engine::Engine& engine, float height, UiLayer& layer) {
     for (const engine::ui::GuiCommand& command : engine.Module<engine::ui::ImmediateGui>().Commands()) {
@@ -35,8 +19,8 @@ void AddGuiControls(engine::Engine& engine, float height, UiLayer& layer) {
         // GUI rects are y down from the top; the layer is y up from the bottom.
         const engine::ui::Rect rect{{command.rect.min.x, height - command.rect.max.y},
                                     {command.rect.max.x, height - command.rect.min.y}};
-        layer.elements.push_back(Panel(rect, command.color * glm::vec4(0.3f, 0.3f, 0.3f, 0.8f)));
-        layer.elements.push_back(Label(rect, command.label, 16, command.color));
+        layer.elements.push_back(OverlayPanel(rect, command.color * glm::vec4(0.3f, 0.3f, 0.3f, 0.8f)));
+        layer.elements.push_back(OverlayLabel(rect, command.label, 16, command.color));
     }
 }
 
@@ -52,9 +36,9 @@ void AddToast(engine::Engine& engine, glm::vec2 viewport, UiLayer& layer) {
     const float bubbleHeight = fontSize * 2.2f;
     const glm::vec2 min{(viewport.x - width) * 0.5f, viewport.y * 0.12f};
     const engine::ui::Rect rect{min, min + glm::vec2(width, bubbleHeight)};
-    layer.elements.push_back(Panel(rect, {0.2f, 0.2f, 0.2f, 0.85f * toast->opacity}));
+    layer.elements.push_back(OverlayPanel(rect, {0.2f, 0.2f, 0.2f, 0.85f * toast->opacity}));
     layer.elements.push_back(
-        Label(rect, toast->message, static_cast<int>(fontSize), {1.0f, 1.0f, 1.0f, toast->opacity}));
+        OverlayLabel(rect, toast->message, static_cast<int>(fontSize), {1.0f, 1.0f, 1.0f, toast->opacity}));
 }
 
 } // namespace
