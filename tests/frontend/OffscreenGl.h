@@ -15,15 +15,10 @@ class OffscreenGl {
 public:
     explicit OffscreenGl(glm::ivec2 size) : size(size) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!KeepDriverLoaded() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return;
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow("test", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        window = CreateGlWindow(size);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
     }
     ~OffscreenGl() {
@@ -51,6 +46,24 @@ public:
     const glm::ivec2 size;
 
 private:
+    static SDL_Window* CreateGlWindow(glm::ivec2 size) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        return SDL_CreateWindow("test", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    }
+
+    // One hidden GL window lives until the process ends, so the GL driver stays loaded as it
+    // does in the game: unloading it after each test would leave what the driver keeps in its
+    // own globals looking like leaks to the leak checker.
+    static bool KeepDriverLoaded() {
+        static const bool loaded =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && CreateGlWindow({1, 1}) != nullptr;
+        return loaded;
+    }
+
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
