@@ -154,7 +154,8 @@ void GridGraph::LabelRegions() {
             pending.pop_back();
             const std::uint8_t mask = stepMasks[static_cast<std::size_t>(node)];
             for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
-                const auto neighbour = static_cast<std::size_t>(node + kGridSteps[i].dx + kGridSteps[i].dz * width);
+                const auto neighbour =
+                    static_cast<std::size_t>(node + kGridSteps[i].dx + kGridSteps[i].dz * width);
                 if ((mask & (1u << i)) != 0 && regions[neighbour] == -1) {
                     regions[neighbour] = next;
                     pending.push_back(static_cast<std::int32_t>(neighbour));

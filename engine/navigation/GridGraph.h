@@ -94,7 +94,8 @@ public:
     void LabelRegions();
     // True only when the labels are current and no path joins the two nodes' indices.
     [[nodiscard]] bool SurelyApart(int fromIndex, int toIndex) const {
-        return regionsCurrent && regions[static_cast<std::size_t>(fromIndex)] != regions[static_cast<std::size_t>(toIndex)];
+        return regionsCurrent &&
+               regions[static_cast<std::size_t>(fromIndex)] != regions[static_cast<std::size_t>(toIndex)];
     }
 
     // Grows at every Scan and at every SetWalkable that changes a node; a path planned at an
