@@ -97,18 +97,23 @@ void PathFinder::Expand(const GridGraph& graph, std::int32_t node, GridNode to) 
     const Cost gHere = nodes[static_cast<std::size_t>(node)].g;
     const std::uint8_t mask = graph.StepMask(node);
     const int width = graph.Width();
+    // Held in locals: the stores into node states below could otherwise make the compiler
+    // read the stamp again for every neighbour.
+    const std::uint32_t reachedMark = ReachedMark();
+    const std::uint32_t closedMark = ClosedMark();
+    NodeState* const states = nodes.data();
     for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
         if ((mask & (1u << i)) == 0) {
             continue;
         }
         const GridStep step = kGridSteps[i];
         const std::int32_t nextIndex = node + step.dx + step.dz * width;
-        NodeState& next = nodes[static_cast<std::size_t>(nextIndex)];
-        if (next.mark == ClosedMark()) {
+        NodeState& next = states[nextIndex];
+        if (next.mark == closedMark) {
             continue;
         }
         const Cost g = gHere + (step.IsDiagonal() ? kDiagonalCost : kStraightCost);
-        if (next.mark != ReachedMark()) {
+        if (next.mark != reachedMark) {
             Reach(nextIndex, node, g, Octile({here.x + step.dx, here.z + step.dz}, to));
         } else if (g < next.g) {
             const Cost h = OpenList::HOf(open.KeyOf(nextIndex));
