@@ -3,6 +3,8 @@
 //   BM_FrameLoopActive/N/A  N objects of which only the first A are active (the rest are set
 //                           inactive, as a wardrobe's pieces wait), so the frame should cost
 //                           what the A active ones do
+//   BM_FrameLoopEngineOnly/N/A  the same with an Update that does nothing: what the engine
+//                           itself spends per frame and per active component
 
 #include "engine/Engine.h"
 
@@ -17,13 +19,18 @@ public:
     void Update() override { transform().Rotate({0.0f, 90.0f * engine::Time::deltaTime(), 0.0f}); }
 };
 
-void RunFrames(benchmark::State& state, int count, int active) {
+class Idler : public engine::Component {
+public:
+    void Update() override { benchmark::ClobberMemory(); }
+};
+
+template <class Behaviour> void RunFrames(benchmark::State& state, int count, int active) {
     const auto dir = std::filesystem::temp_directory_path() / ("oa-bench-" + std::to_string(::getpid()));
     {
         engine::Engine engine({dir, 1});
         for (int i = 0; i < count; ++i) {
             engine::GameObject& object = engine.CreateGameObject("spinner");
-            object.AddComponent<Spinner>();
+            object.AddComponent<Behaviour>();
             object.SetActive(i < active);
         }
         for (auto _ : state) {
@@ -36,14 +43,19 @@ void RunFrames(benchmark::State& state, int count, int active) {
 
 void BM_FrameLoop(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    RunFrames(state, count, count);
+    RunFrames<Spinner>(state, count, count);
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameLoopActive(benchmark::State& state) {
-    RunFrames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    RunFrames<Spinner>(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_FrameLoopActive)->Args({1000, 100})->Unit(benchmark::kMicrosecond);
+
+void BM_FrameLoopEngineOnly(benchmark::State& state) {
+    RunFrames<Idler>(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_FrameLoopEngineOnly)->Args({1000, 100})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

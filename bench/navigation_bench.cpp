@@ -206,6 +206,7 @@ GridGraph ReadGrid(const std::string& path) {
             graph.SetWalkable({x, z}, rows[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)] == '0');
         }
     }
+    graph.LabelRegions();
     return graph;
 }
 

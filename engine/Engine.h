@@ -118,6 +118,28 @@ public:
         }
         return found;
     }
+    // Every component of type T on every object, inactive ones included, in FindObjectsOfType's
+    // order. Collected again only after StructureVersion moved, so a caller that filters it
+    // every frame is spared the walk over all objects.
+    template <class T> [[nodiscard]] std::vector<T*> ComponentsOfType() {
+        TypeCache& cache = typeCaches[std::type_index(typeid(T))];
+        if (!cache.collected || cache.version != structureVersion) {
+            std::vector<T*> found;
+            for (const auto& object : objects) {
+                object->AppendComponents(found);
+            }
+            cache.components.assign(found.begin(), found.end());
+            cache.version = structureVersion;
+            cache.collected = true;
+            return found;
+        }
+        std::vector<T*> found;
+        found.reserve(cache.components.size());
+        for (Component* component : cache.components) {
+            found.push_back(static_cast<T*>(component));
+        }
+        return found;
+    }
     [[nodiscard]] GameObject* Find(std::string_view name) const;
     // Grows whenever a component is attached, marked for destruction or removed, or an object
     // changes parent: whoever caches what a hierarchy holds (e.g. a collider's body kind)
@@ -205,6 +227,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::uint64_t objectsCreated = 0;
     std::uint64_t structureVersion = 0;
+    struct TypeCache {
+        bool collected = false;
+        std::uint64_t version = 0;
+        std::vector<Component*> components;
+    };
+    std::map<std::type_index, TypeCache> typeCaches;    // see ComponentsOfType
     ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
     std::map<std::type_index, EngineModule*> moduleIndex;

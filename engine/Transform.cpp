@@ -33,6 +33,10 @@ glm::quat EulerToQuat(glm::vec3 degrees) {
     // Ry * Rx * Rz multiplied out on the half angles: no quaternion products, and no sine or
     // cosine for an axis that does not turn (a per-frame spin about one axis is the common call).
     const glm::vec3 half = glm::radians(degrees) * 0.5f;
+    if (half.x == 0.0f && half.z == 0.0f) { // a turn about the up axis alone, by far the most common
+        const SinCos y = SinCosOf(half.y);
+        return glm::quat(y.c, 0.0f, y.s, 0.0f);
+    }
     const SinCos x = SinCosOf(half.x);
     const SinCos y = SinCosOf(half.y);
     const SinCos z = SinCosOf(half.z);

@@ -13,6 +13,7 @@ namespace {
 constexpr std::uint64_t kStraightCost = 100000;
 constexpr std::uint64_t kDiagonalCost = 141421;
 constexpr float kRoot2 = 1.41421356f;
+constexpr std::uint32_t kLastStamp = 0x7fffffffu; // the closed mark 2 * stamp + 1 still fits
 
 std::uint64_t Octile(GridNode a, GridNode b) {
     const auto dx = static_cast<std::uint64_t>(std::abs(a.x - b.x));
@@ -50,7 +51,7 @@ PathStatus PathFinder::FindPath(const GridGraph& graph, glm::vec3 start, glm::ve
         result.waypoints.push_back(graph.WorldPosition(*from));
         return result.status = PathStatus::StartEqualsGoal;
     }
-    if (!Search(graph, *from, *to)) {
+    if (graph.SurelyApart(graph.IndexOf(*from), graph.IndexOf(*to)) || !Search(graph, *from, *to)) {
         return result.status = PathStatus::Unreachable;
     }
     TracePath(graph, *to, result);
@@ -66,7 +67,7 @@ void PathFinder::BeginSearch(const GridGraph& graph) {
         nodes.assign(count, NodeState{});
         searchStamp = 0;
     }
-    if (++searchStamp == 0) { // wrapped: old stamps could alias the new one
+    if (++searchStamp > kLastStamp) { // wrapped: old marks could alias the new ones
         std::fill(nodes.begin(), nodes.end(), NodeState{});
         searchStamp = 1;
     }
@@ -81,7 +82,7 @@ bool PathFinder::Search(const GridGraph& graph, GridNode from, GridNode to) {
     Reach(graph.IndexOf(from), -1, 0, Octile(from, to));
     while (!open.Empty()) {
         const std::int32_t node = OpenList::NodeOf(open.PopMin());
-        nodes[static_cast<std::size_t>(node)].closed = searchStamp;
+        nodes[static_cast<std::size_t>(node)].mark = ClosedMark();
         ++expandedCount;
         if (node == goalIndex) {
             return true;
@@ -96,18 +97,23 @@ void PathFinder::Expand(const GridGraph& graph, std::int32_t node, GridNode to) 
     const Cost gHere = nodes[static_cast<std::size_t>(node)].g;
     const std::uint8_t mask = graph.StepMask(node);
     const int width = graph.Width();
+    // Held in locals: the stores into node states below could otherwise make the compiler
+    // read the stamp again for every neighbour.
+    const std::uint32_t reachedMark = ReachedMark();
+    const std::uint32_t closedMark = ClosedMark();
+    NodeState* const states = nodes.data();
     for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
         if ((mask & (1u << i)) == 0) {
             continue;
         }
         const GridStep step = kGridSteps[i];
         const std::int32_t nextIndex = node + step.dx + step.dz * width;
-        NodeState& next = nodes[static_cast<std::size_t>(nextIndex)];
-        if (next.closed == searchStamp) {
+        NodeState& next = states[nextIndex];
+        if (next.mark == closedMark) {
             continue;
         }
         const Cost g = gHere + (step.IsDiagonal() ? kDiagonalCost : kStraightCost);
-        if (next.reached != searchStamp) {
+        if (next.mark != reachedMark) {
             Reach(nextIndex, node, g, Octile({here.x + step.dx, here.z + step.dz}, to));
         } else if (g < next.g) {
             const Cost h = OpenList::HOf(open.KeyOf(nextIndex));
@@ -120,7 +126,7 @@ void PathFinder::Expand(const GridGraph& graph, std::int32_t node, GridNode to) 
 
 void PathFinder::Reach(std::int32_t node, std::int32_t parent, Cost g, Cost h) {
     NodeState& state = nodes[static_cast<std::size_t>(node)];
-    state.reached = searchStamp;
+    state.mark = ReachedMark();
     state.g = g;
     state.parent = parent;
     open.Push(OpenList::MakeKey(g + h, h, node));

@@ -50,14 +50,16 @@ public:
 private:
     using Cost = std::uint64_t; // fixed point, see kStraightCost in AStar.cpp
 
-    // Per-node scratch, valid for a node only when `reached` equals the current search's stamp;
-    // bumping the stamp forgets the previous search without clearing anything.
+    // Per-node scratch, valid for a node only when `mark` is one of the current search's two
+    // marks (reached, closed); bumping the stamp forgets the previous search without clearing
+    // anything. Kept to 16 bytes: the search touches a node's neighbours' states all the time.
     struct NodeState {
-        std::uint32_t reached = 0;
-        std::uint32_t closed = 0;
-        Cost g = 0;
+        std::uint32_t mark = 0;
         std::int32_t parent = -1;
+        Cost g = 0;
     };
+    [[nodiscard]] std::uint32_t ReachedMark() const { return 2 * searchStamp; }
+    [[nodiscard]] std::uint32_t ClosedMark() const { return 2 * searchStamp + 1; }
 
     void BeginSearch(const GridGraph& graph);
     [[nodiscard]] bool Search(const GridGraph& graph, GridNode from, GridNode to);

@@ -40,6 +40,7 @@ GridGraph::GridGraph(glm::vec3 gridOrigin, int nodesWide, int nodesDeep, float c
     walkable.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth), 1);
     stepMasks.resize(walkable.size());
     RefreshStepMasks(0, 0, width - 1, depth - 1);
+    LabelRegions();
 }
 
 std::optional<GridNode> GridGraph::NodeAt(glm::vec3 world) const {
@@ -65,6 +66,7 @@ void GridGraph::SetWalkable(GridNode node, bool isWalkable) {
     if (cell != value) {
         cell = value;
         RefreshStepMasks(node.x - 1, node.z - 1, node.x + 1, node.z + 1);
+        regionsCurrent = false;
         ++version;
     }
 }
@@ -131,7 +133,38 @@ void GridGraph::Scan(std::span<const Obstacle> obstacles, float agentRadius) {
         MarkBlocked(obstacle, radius);
     }
     RefreshStepMasks(0, 0, width - 1, depth - 1);
+    LabelRegions();
     ++version;
+}
+
+// Flood fills along the same steps a path may take; steps are symmetric, so a region is
+// exactly the set of nodes that reach each other.
+void GridGraph::LabelRegions() {
+    regions.assign(walkable.size(), -1);
+    std::vector<std::int32_t> pending;
+    std::int32_t next = 0;
+    for (std::size_t seed = 0; seed < walkable.size(); ++seed) {
+        if (!walkable[seed] || regions[seed] != -1) {
+            continue;
+        }
+        regions[seed] = next;
+        pending.push_back(static_cast<std::int32_t>(seed));
+        while (!pending.empty()) {
+            const std::int32_t node = pending.back();
+            pending.pop_back();
+            const std::uint8_t mask = stepMasks[static_cast<std::size_t>(node)];
+            for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
+                const auto neighbour =
+                    static_cast<std::size_t>(node + kGridSteps[i].dx + kGridSteps[i].dz * width);
+                if ((mask & (1u << i)) != 0 && regions[neighbour] == -1) {
+                    regions[neighbour] = next;
+                    pending.push_back(static_cast<std::int32_t>(neighbour));
+                }
+            }
+        }
+        ++next;
+    }
+    regionsCurrent = true;
 }
 
 void GridGraph::MarkBlocked(const Obstacle& obstacle, float agentRadius) {

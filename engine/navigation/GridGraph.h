@@ -89,6 +89,15 @@ public:
     // obstacles decides which colliders stand in the way. Increments Version.
     void Scan(std::span<const Obstacle> obstacles, float agentRadius);
 
+    // Labels which walkable nodes a path can join. Scan does this itself; after SetWalkable the
+    // labels are stale until the next LabelRegions or Scan.
+    void LabelRegions();
+    // True only when the labels are current and no path joins the two nodes' indices.
+    [[nodiscard]] bool SurelyApart(int fromIndex, int toIndex) const {
+        return regionsCurrent &&
+               regions[static_cast<std::size_t>(fromIndex)] != regions[static_cast<std::size_t>(toIndex)];
+    }
+
     // Grows at every Scan and at every SetWalkable that changes a node; a path planned at an
     // older version may cross nodes that are blocked now.
     [[nodiscard]] std::uint64_t Version() const { return version; }
@@ -104,6 +113,8 @@ private:
     float nodeSize;
     std::vector<std::uint8_t> walkable;
     std::vector<std::uint8_t> stepMasks; // one per node, kept in step with walkable
+    std::vector<std::int32_t> regions;   // per node: its connected region (-1 when blocked)
+    bool regionsCurrent = false;
     std::uint64_t version = 0;
 };
 

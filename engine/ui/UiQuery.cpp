@@ -37,7 +37,10 @@ bool Hit(const Graphic& graphic, glm::vec2 canvasPoint) {
 
 std::vector<Canvas*> UiQuery::ScreenCanvases(Engine& engine) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : engine.ComponentsOfType<Canvas>()) {
+        if (canvas->gameObject().IsBeingDestroyed()) {
+            continue;
+        }
         if (canvas->renderMode == RenderMode::ScreenSpaceOverlay && canvas->isActiveAndEnabled() &&
             canvas->IsRoot()) {
             canvases.push_back(canvas);

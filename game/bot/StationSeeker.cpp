@@ -61,6 +61,24 @@ constexpr DressType allSlots[] = {DressType::Head, DressType::Clothes, DressType
 
 } // namespace
 
+StationSeeker::WornThemes StationSeeker::WornThemesOf(const GameplayHandler& round) {
+    WornThemes worn;
+    for (std::size_t i = 0; i < std::size(allSlots); ++i) {
+        worn.slots[i] = allSlots[i];
+        worn.themes[i] = WornTheme(round, allSlots[i]);
+    }
+    return worn;
+}
+
+std::int32_t StationSeeker::WornThemes::In(DressType slot) const {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] == slot) {
+            return themes[i];
+        }
+    }
+    return -1;
+}
+
 engine::Transform* StationSeeker::Destination() const {
     const GameplayHandler* round = GameplayHandler::instance.Get();
     if (!round || round->IsTutorialRound() || round->Phase() != RoundPhase::Play || !round->playerObject) {
@@ -71,12 +89,14 @@ engine::Transform* StationSeeker::Destination() const {
     const glm::vec3 from = round->playerObject->transform.position();
     engine::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (const auto& object : ItemHolder::itemHolderGameObjects) {
-        const ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr;
-        if (!station || !object->activeInHierarchy() || !Wanted(*round, *station)) {
+    const WornThemes worn = WornThemesOf(*round);
+    for (const auto& handle : ItemHolder::itemHolderGameObjects) {
+        engine::GameObject* object = handle.Get(); // each Get checks the object is alive
+        if (!object || !object->activeInHierarchy()) {
             continue;
         }
-        if (!station->onRewarded && !ticketsLeft) {
+        const ItemHolder* station = object->GetComponent<ItemHolder>();
+        if (!station || (!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
             continue;
         }
         const glm::vec3 offset = object->transform.position() - from;
@@ -122,16 +142,18 @@ void StationSeeker::Update() {
     }
 }
 
-bool StationSeeker::Wanted(const GameplayHandler& current, const ItemHolder& station) const {
+bool StationSeeker::Wanted(const GameplayHandler& current, const ItemHolder& station,
+                           const WornThemes& worn) const {
     if (station.isVIP || !station.canPlayerInteract ||
         (station.onRewarded && !(watchAds && RewardedReady()))) {
         return false;
     }
+    const std::int32_t wornHere = worn.In(station.dressType);
     if (station.dressThemeType == current.requiredDressThemeType) {
-        return !WearsRequired(current, station.dressType);
+        return wornHere != static_cast<std::int32_t>(current.requiredDressThemeType);
     }
     const bool warmingUp = static_cast<int>(triedSlots.size()) < warmUpPieces;
-    return warmingUp && WornTheme(current, station.dressType) < 0;
+    return warmingUp && wornHere < 0;
 }
 
 engine::Transform* StationSeeker::Entrance(const GameplayHandler& round) {

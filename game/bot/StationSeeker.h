@@ -15,6 +15,8 @@
 #include "engine/Transform.h"
 #include "game/dressup/DressType.h"
 
+#include <array>
+#include <cstdint>
 #include <set>
 
 class GameplayHandler;
@@ -32,7 +34,16 @@ protected:
     void Update() override;
 
 private:
-    [[nodiscard]] bool Wanted(const GameplayHandler& round, const ItemHolder& station) const;
+    // The theme worn in each slot (negative: nothing), read once per query rather than per station.
+    struct WornThemes {
+        std::array<DressType, 5> slots{};
+        std::array<std::int32_t, 5> themes{};
+
+        [[nodiscard]] std::int32_t In(DressType slot) const;
+    };
+    [[nodiscard]] static WornThemes WornThemesOf(const GameplayHandler& round);
+    [[nodiscard]] bool Wanted(const GameplayHandler& round, const ItemHolder& station,
+                              const WornThemes& worn) const;
     [[nodiscard]] static engine::Transform* Entrance(const GameplayHandler& round);
 
     engine::Handle<GameplayHandler> round;

@@ -188,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"random15", [] { return RandomGrid(40, 15, 1u); }, true},
                       GridCase{"random15Scanned", [] { return ScannedRandomGrid(40, 15, 2u); }, false},
                       GridCase{"random40", [] { return RandomGrid(40, 40, 3u); }, true},
+                      GridCase{"random40Labelled",
+                               [] {
+                                   GridGraph graph = RandomGrid(40, 40, 3u);
+                                   graph.LabelRegions();
+                                   return graph;
+                               },
+                               true},
                       GridCase{"pocketsSealedAtCorners",
                                [] {
                                    // Diamond-shaped rings whose cells touch only at corners: closed to a

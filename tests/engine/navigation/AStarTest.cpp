@@ -200,6 +200,28 @@ TEST(AStarTest, ReportsAClosedRoomAsUnreachableBothWays) {
     }
 }
 
+// Region labels answer "unreachable" without a search; once a wall changes they are stale and
+// must not deny the route the change opened.
+TEST(AStarTest, LabelledRegionsNeverDenyARouteAWallChangeOpened) {
+    auto graph = GraphFromPicture({
+        "........",
+        ".#####..",
+        ".#...#..",
+        ".#...#..",
+        ".#####..",
+        "........",
+    });
+    graph.LabelRegions();
+    PathFinder finder;
+    EXPECT_EQ(finder.FindPath(graph, Centre(0, 0), Centre(3, 3)).status, PathStatus::Unreachable);
+    EXPECT_EQ(finder.LastExpandedCount(), 0);
+    graph.SetWalkable({3, 1}, true);
+    EXPECT_EQ(finder.FindPath(graph, Centre(0, 0), Centre(3, 3)).status, PathStatus::Found);
+    graph.SetWalkable({3, 1}, false);
+    graph.LabelRegions();
+    EXPECT_EQ(finder.FindPath(graph, Centre(0, 0), Centre(3, 3)).status, PathStatus::Unreachable);
+}
+
 TEST(AStarTest, MovesAStartOrGoalOnABlockedCellToTheNearestWalkableNode) {
     const auto graph = GraphFromPicture({
         "......",
