@@ -6,8 +6,18 @@
 #include "game/round/GameplayHandler.h"
 #include "game/round/UIManager.h"
 
+namespace {
+
+// The seat only opens while the player has control: not under the wheel, not after the podium.
+bool InPlay() {
+    const GameplayHandler* round = GameplayHandler::instance.Get();
+    return round && round->Phase() == RoundPhase::Play;
+}
+
+} // namespace
+
 void ChangePlayerFace::Interact(DressUpManager& /*dressUpManager*/) {
-    if (canInteract) {
+    if (canInteract && InPlay()) {
         StopAllCoroutines();
         StartCoroutine(FillRoutine());
     }
@@ -25,8 +35,10 @@ engine::Routine ChangePlayerFace::FillRoutine() {
         SetFill(Fill() + engine::Time::deltaTime() / fillSeconds);
         co_await engine::NextFrame();
     }
-    canInteract = false;
-    OpenPopup();
+    if (InPlay()) {
+        canInteract = false;
+        OpenPopup();
+    }
 }
 
 void ChangePlayerFace::OpenPopup() {

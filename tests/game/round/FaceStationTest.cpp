@@ -137,4 +137,13 @@ TEST_F(FaceStationTest, StandingUpOnTheTriggerKeepsTheStationClosedUntilThePlaye
     EXPECT_TRUE(PopupOpen());
 }
 
+TEST_F(FaceStationTest, StandingOnTheStationUnderTheWheelOpensNothing) {
+    round = &play.session->Load();
+    Bind();
+    station->Interact(*round->playerDressUpManagerScript);
+    Wait(2.0f);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_TRUE(station->canInteract);
+}
+
 } // namespace
