@@ -166,6 +166,10 @@ public:
 
     // [SECTION] button handlers
 
+    // Opens (isEntering) or closes the face popup: the player sits at `targetTransform` or
+    // stands up there; while seated the HUD, the round timer and the VIP timer pause.
+    void OnChangePlayerFacePopup(bool isEntering, engine::Transform& targetTransform);
+
     void OnClick_StartGameplay();
     void OnClick_SwitchTheme();
     void ViewAndHideRequiredThemeFrame();

@@ -16,6 +16,7 @@
 #include "game/ranking/RankingSceneBuilder.h"
 #include "game/round/ArenaBuilder.h"
 #include "game/round/CharacterBuilder.h"
+#include "game/round/FaceStationBuilder.h"
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplayUiBuilder.h"
@@ -200,6 +201,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     RankingSceneBuilder::Build(engine, *content, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
     BonusStationsBuilder::Build(engine, handler);
+    FaceStationBuilder::Build(engine, hud, handler);
     SetUpNavigation(engine, content->navigation);
     CheckWiring(handler, hud);
 }

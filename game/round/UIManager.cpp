@@ -51,6 +51,7 @@ void UIManager::Start() {
     // The orchestrator has just consumed the saved theme index, so the round's is one below it.
     const std::int32_t iconIndex = data.isTutorial ? tutorialThemeIndex : data.currentThemeIndex - 1;
     UpdateDisplayerRequiredDress(handler->requiredDressThemeType, iconIndex);
+    ApplySavedFace();
     ShowBannerAfresh();
     if (!data.isTutorial && data.levelCompleted == 0) {
         if (FakeRating* rating = FakeRating::instance.Get()) {

@@ -2,7 +2,7 @@
 // The round's HUD and popup owner: the wheel-phase panel, the in-round panels, the
 // required-theme display, the restart and home buttons, the loading-ad panel that precedes an
 // in-game interstitial, the time-over panel with its 7-second offer of extra time, and the
-// more-tickets panel and button. The face and hair popups join it with their feature.
+// more-tickets panel and button, and the face popup of the face station.
 //
 // The loading-ad and time-over routines run in real time: the game is paused while they run.
 
@@ -11,6 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/DressThemeType.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class ChangeHairColorContainer;
+class ChangePlayerFace;
 
 class UIManager : public engine::Component {
 public:
@@ -43,6 +45,22 @@ public:
     engine::Handle<engine::GameObject> fadePanel;       // the fade from the podium to the road
     engine::Handle<engine::GameObject> roadRankPanel;   // the road rank's HUD
     engine::Handle<engine::GameObject> moreStepsButton; // three more steps for a rewarded video
+
+    // One face button: the face's cell of the face sheet, its rewarded-video mark and the frame
+    // shown on the selected face.
+    struct PlayerFace {
+        glm::vec2 faceOffSet{0.0f};
+        engine::Handle<engine::GameObject> videoImage;
+        engine::Handle<engine::GameObject> highlightedImage;
+    };
+    static constexpr const char* changeFacePlacement = "GamePlay_ChangeFace";
+
+    // Faces: the popup, the renderer of the player's face material and one button per saved
+    // face, in the saved record's order; the station whose popup is open.
+    engine::Handle<engine::GameObject> changePlayerFacePanel;
+    engine::Handle<engine::MeshRenderer> playerFaceMaterial;
+    std::vector<PlayerFace> playerFaces;
+    engine::Handle<::ChangePlayerFace> currentChangePlayerFace;
 
     // Hair colour: the hair material last painted (none: no colour applies to the hair piece
     // worn now), the hair-colour stations (registered by their container) and whether they
@@ -79,6 +97,17 @@ public:
     // Five tickets for a rewarded video, from the HUD's button.
     void OnClick_MoreTickets();
 
+    // Face button `index`: an unlocked face is put on and saved as the selected one; a locked
+    // one asks for a rewarded video that unlocks and selects it.
+    void ChangePlayerFace(std::int32_t index);
+    // The face popup's back button: the open station lets the player stand up.
+    void OnBackChangePlayerFace();
+    // Hides every highlight and the video marks of unlocked faces, then highlights the saved
+    // selection.
+    void RefreshPlayerFaceUI();
+    // The HUD's first frame puts the saved face on.
+    void ApplySavedFace();
+
 protected:
     void Awake() override;
     // Runs after the orchestrator's first frame, which has chosen the round's theme.
@@ -90,4 +119,6 @@ private:
     void OnMoreSecondsRewarded();
     void OnMoreTicketsButtonRewarded();
     void ShowBannerAfresh() const;
+    void SelectFace(std::int32_t index);
+    void OnFaceRewarded(std::int32_t index);
 };
