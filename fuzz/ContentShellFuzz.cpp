@@ -1,12 +1,12 @@
-// Content files of the splash and main menu scenes: the first byte of an input picks the file, the rest replaces it in a
-// copy of the content, and the scene that reads it is built and played for a few frames. Bad
-// content must end in a ContentError, never in a crash.
+// Content files of the splash and main menu scenes and the ads set-up: the first byte of an input picks the
+// file, the rest replaces it in a copy of the content, and the scene that reads it is built and played for a
+// few frames. Bad content must end in a ContentError, never in a crash.
 
 #include "fuzz/support/FuzzContentDir.h"
 
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -18,6 +18,7 @@ struct ContentFile {
 constexpr ContentFile files[] = {
     {"shell/splash.json", "Splash"},
     {"shell/mainmenu.json", "MainMenu"},
+    {"shell/ads.json", "Splash"},
 };
 
 } // namespace

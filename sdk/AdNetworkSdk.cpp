@@ -31,7 +31,7 @@ ConfigKey AdNetworkSdk::ConfigSection(const std::string& name, bool withMicros) 
          "an interstitial or app-open ad can be closed after this long"},
     };
     if (withMicros) {
-        keys.push_back({"revenueMicros", ConfigRule::Integer(0, 1000000000), -1,
+        keys.push_back({"revenueMicros", ConfigRule::Integer(-1, 1000000000), -1,
                         "revenue per impression in micros of the currency (-1: from revenue)"});
         keys.push_back({"currency", ConfigRule::Text(), "USD", "currency of the revenue"});
     }

@@ -8,14 +8,16 @@
 // `t` is the unscaled clock in seconds since start (StandInHost::Now). The fields after the
 // name are the call's arguments or the event's values, in the order given.
 //
-// Safe from any thread. Each line is formatted completely first and then appended with a
-// single write(2) on a file opened for appending, so lines never interleave or tear while the
-// process lives and nothing waits in a buffer; a reader skips a torn last line after a power
-// loss. Texts that are not UTF-8 are written with U+FFFD in place of the bad bytes, so every
-// line is valid JSON whatever the texts hold.
+// Safe from any thread. Each line is formatted completely first and then appended whole through
+// the engine's line log (one write per line on a file opened for appending), so lines never
+// interleave or tear while the process lives and nothing waits in a buffer; a line torn by a
+// crash is cut off before the next process appends. A log that cannot be written drops lines
+// and never stops the stand-ins. Texts that are not UTF-8 are written with U+FFFD in place of
+// the bad bytes, so every line is valid JSON whatever the texts hold.
+
+#include "engine/io/LineLog.h"
 
 #include <filesystem>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -29,7 +31,6 @@ public:
     using Fields = nlohmann::ordered_json;
 
     explicit TrafficLog(std::filesystem::path file);
-    ~TrafficLog();
     TrafficLog(const TrafficLog&) = delete;
     TrafficLog& operator=(const TrafficLog&) = delete;
 
@@ -40,15 +41,10 @@ public:
     [[nodiscard]] static std::string FormatLine(double t, std::string_view sdk, TrafficKind kind,
                                                 std::string_view name, const Fields& fields);
 
-    [[nodiscard]] const std::filesystem::path& File() const { return file; }
+    [[nodiscard]] const std::filesystem::path& File() const { return log.File(); }
 
 private:
-    bool Open();
-
-    std::filesystem::path file;
-    std::mutex mutex;
-    int fd = -1;
-    bool failureReported = false;
+    engine::io::LineLog log;
 };
 
 } // namespace sdk

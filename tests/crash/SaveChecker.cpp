@@ -31,12 +31,14 @@ void SaveChecker::Forget() {
     prefsSeen = false;
     levelCompleted = 0;
     eventsWhole.clear();
+    trafficWhole.clear();
 }
 
 std::vector<std::string> SaveChecker::Check() {
     std::vector<std::string> faults;
     CheckPrefs(faults);
     CheckLineLog("events.jsonl", eventsWhole, faults);
+    CheckLineLog("sdk-traffic.jsonl", trafficWhole, faults);
     CheckNothingSetAside(faults);
     return faults;
 }

@@ -32,7 +32,8 @@ private:
     std::filesystem::path dataDir;
     bool prefsSeen = false;
     int levelCompleted = 0;
-    std::string eventsWhole; // the whole lines of events.jsonl at the previous check
+    std::string eventsWhole;  // the whole lines of events.jsonl at the previous check
+    std::string trafficWhole; // the whole lines of sdk-traffic.jsonl at the previous check
     std::int64_t filesChecked = 0;
     std::int64_t tornLines = 0;
 };

@@ -70,6 +70,17 @@ TEST(StandInConfigTest, LeftOutKeysReadTheirDefaultsAndGivenOnesTheirValues) {
     EXPECT_THROW((void)config.Value("network.nothing"), std::out_of_range);
 }
 
+TEST(StandInConfigTest, EveryDefaultIsAValueItsKeyAccepts) {
+    const StandInConfig defaults;
+    for (const auto& section : sdk::StandInSections()) {
+        for (const auto& key : section.rule.Keys()) {
+            const std::string path = section.name + "." + key.name;
+            EXPECT_EQ(key.rule.Check(defaults.Value(path), path), std::nullopt);
+        }
+    }
+    EXPECT_NO_THROW((void)StandInConfig::Parse(R"({"secondary":{"revenueMicros":-1}})"));
+}
+
 TEST(StandInConfigTest, AFileRefusalStartsWithTheFileName) {
     testsupport::TempDir dir;
     const auto file = dir.Path() / "world.json";

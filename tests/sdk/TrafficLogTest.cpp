@@ -47,6 +47,19 @@ TEST(TrafficLogTest, AnyTextStaysValidJsonAndReadsBackAsWritten) {
     EXPECT_EQ(nlohmann::json::parse(lines.back())["message"], "bad \xEF\xBF\xBD( byte");
 }
 
+TEST(TrafficLogTest, ALineTornByAKilledGameIsCutBeforeTheNextGameWrites) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "sdk-traffic.jsonl";
+    std::ofstream(file, std::ios::binary) << R"({"t":1,"sdk":"android","event":"a"})"
+                                          << "\n"
+                                          << R"({"t":2,"sdk":)";
+    TrafficLog log(file);
+    log.Write(0.5, "android", TrafficKind::Event, "connectivityChanged", {});
+    EXPECT_EQ(Lines(file),
+              (std::vector<std::string>{R"({"t":1,"sdk":"android","event":"a"})",
+                                        R"({"t":0.5,"sdk":"android","event":"connectivityChanged"})"}));
+}
+
 TEST(ThreadedTrafficLogTest, LinesFromManyThreadsStayWhole) {
     testsupport::TempDir dir;
     TrafficLog log(dir.Path() / "sdk-traffic.jsonl");
