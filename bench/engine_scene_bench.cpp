@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int kStations = 60;
-constexpr int kAgents = 5;
-constexpr float kCountdownSeconds = 90.0f;
-constexpr float kFrameStep = 1.0f / 60.0f;
+constexpr int stationCount = 60;
+constexpr int agentCount = 5;
+constexpr float countdownSeconds = 90.0f;
+constexpr float frameStep = 1.0f / 60.0f;
 
 class Station : public engine::Component {
 public:
@@ -44,7 +44,7 @@ public:
     void Start() override { Aim(); }
     void Update() override {
         if (agent->Status() == engine::nav::AgentStatus::ReachedTarget) {
-            current = (current * 7 + 11) % kStations;
+            current = (current * 7 + 11) % stationCount;
             Aim();
         }
     }
@@ -57,7 +57,7 @@ private:
 
 class Countdown : public engine::Component {
 public:
-    float remaining = kCountdownSeconds;
+    float remaining = countdownSeconds;
     [[nodiscard]] bool Finished() const { return remaining <= 0.0f; }
     void Update() override { remaining -= engine::Time::deltaTime(); }
 };
@@ -69,7 +69,7 @@ struct StationScene {
 };
 
 void Build(engine::Engine& engine, StationScene& scene) {
-    for (int i = 0; i < kStations; ++i) {
+    for (int i = 0; i < stationCount; ++i) {
         engine::GameObject& object = engine.CreateGameObject("station");
         object.transform.localPosition = {static_cast<float>(i % 10) * 4.0f, 0.0f,
                                           static_cast<float>(i / 10) * 4.0f};
@@ -79,16 +79,16 @@ void Build(engine::Engine& engine, StationScene& scene) {
         scene.counters.push_back(&object.AddComponent<Station>());
         scene.stations.push_back(&object.transform);
     }
-    for (int i = 0; i < kAgents; ++i) {
+    for (int i = 0; i < agentCount; ++i) {
         engine::GameObject& object = engine.CreateGameObject("agent");
-        const int start = (7 * i) % kStations;
+        const int start = (7 * i) % stationCount;
         object.transform.localPosition = scene.stations[static_cast<std::size_t>(start)]->localPosition;
         object.AddComponent<engine::SphereCollider>().radius = 0.4f;
         auto& agent = object.AddComponent<engine::nav::NavAgent>();
         auto& walker = object.AddComponent<Walker>();
         walker.agent = &agent;
         walker.stations = &scene.stations;
-        walker.current = (start * 7 + 11) % kStations;
+        walker.current = (start * 7 + 11) % stationCount;
     }
     scene.countdown = &engine.CreateGameObject("countdown").AddComponent<Countdown>();
 }
@@ -96,12 +96,12 @@ void Build(engine::Engine& engine, StationScene& scene) {
 // Plays the scene to the end of the countdown; returns the frames played and the entries counted.
 std::pair<long long, long long> Play(const std::filesystem::path& dir) {
     engine::Engine engine({dir, 1});
-    engine.Clock().fixedDeltaTime = kFrameStep;
+    engine.Clock().fixedDeltaTime = frameStep;
     StationScene scene;
     Build(engine, scene);
     long long frames = 0;
     while (!scene.countdown->Finished()) {
-        engine.Step(kFrameStep);
+        engine.Step(frameStep);
         ++frames;
     }
     long long entries = 0;

@@ -37,9 +37,9 @@ using engine::nav::PathFinder;
 using engine::nav::PathResult;
 using engine::nav::PathStatus;
 
-constexpr int kSide = 100;
-constexpr int kQueryCount = 2000;
-constexpr float kAgentRadius = 0.5f;
+constexpr int side = 100;
+constexpr int queryCount = 2000;
+constexpr float agentRadius = 0.5f;
 
 std::uint64_t SplitMix64(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
@@ -55,8 +55,8 @@ bool IsBlockedByLayout(int x, int z) {
 
 std::vector<Obstacle> LayoutObstacles() {
     std::vector<Obstacle> obstacles;
-    for (int z = 0; z < kSide; ++z) {
-        for (int x = 0; x < kSide; ++x) {
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
             if (IsBlockedByLayout(x, z)) {
                 obstacles.push_back({{x + 0.5f, 0.5f, z + 0.5f}, {0.4f, 0.5f, 0.4f}});
             }
@@ -66,12 +66,12 @@ std::vector<Obstacle> LayoutObstacles() {
 }
 
 GridGraph EmptyGraph() {
-    return GridGraph({0.0f, 0.0f, 0.0f}, kSide, kSide, 1.0f);
+    return GridGraph({0.0f, 0.0f, 0.0f}, side, side, 1.0f);
 }
 
 GridGraph LayoutGraph() {
     GridGraph graph = EmptyGraph();
-    graph.Scan(LayoutObstacles(), kAgentRadius);
+    graph.Scan(LayoutObstacles(), agentRadius);
     return graph;
 }
 
@@ -95,7 +95,7 @@ std::vector<Query> LayoutQueries(const GridGraph& graph) {
         return state;
     };
     std::vector<Query> queries;
-    for (int i = 0; i < kQueryCount; ++i) {
+    for (int i = 0; i < queryCount; ++i) {
         const GridNode from = walkable[next() % walkable.size()];
         const GridNode to = walkable[next() % walkable.size()];
         queries.push_back({graph.WorldPosition(from), graph.WorldPosition(to)});
@@ -115,7 +115,7 @@ void BM_Scan(benchmark::State& state) {
     const auto obstacles = LayoutObstacles();
     GridGraph graph = EmptyGraph();
     for (auto _ : state) {
-        graph.Scan(obstacles, kAgentRadius);
+        graph.Scan(obstacles, agentRadius);
         benchmark::ClobberMemory();
     }
     state.counters["obstacles"] = static_cast<double>(obstacles.size());
@@ -151,12 +151,12 @@ void RunQueries(benchmark::State& state, bool smooth) {
             benchmark::DoNotOptimize(result.length);
         }
     }
-    const int answered = kQueryCount - unreachable - sameNode;
+    const int answered = queryCount - unreachable - sameNode;
     state.counters["per_query"] = benchmark::Counter(
-        kQueryCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        queryCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["unreachable"] = unreachable;
     state.counters["start_eq_goal"] = sameNode;
-    state.counters["expanded_avg"] = expanded / kQueryCount;
+    state.counters["expanded_avg"] = expanded / queryCount;
     if (smooth) {
         state.counters["waypoints_avg"] = waypoints / answered;
     }

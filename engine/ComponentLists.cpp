@@ -8,7 +8,7 @@
 namespace engine {
 
 void ComponentLists::Add(Component& component) {
-    for (const ComponentCallback callback : kFrameCallbacks) {
+    for (const ComponentCallback callback : frameCallbacks) {
         if (component.UsesCallback(callback)) {
             Insert(ListOf(callback), Entry{component.frameOrder, &component});
         }
@@ -16,7 +16,7 @@ void ComponentLists::Add(Component& component) {
 }
 
 void ComponentLists::Remove(Component& component) {
-    for (const ComponentCallback callback : kFrameCallbacks) {
+    for (const ComponentCallback callback : frameCallbacks) {
         List& list = ListOf(callback);
         const std::size_t at = PositionOf(list, component.frameOrder);
         if (at < list.entries.size() && list.entries[at].component == &component) {

@@ -25,7 +25,7 @@ class Component;
 
 class ComponentLists {
 public:
-    static constexpr std::array<ComponentCallback, 3> kFrameCallbacks{
+    static constexpr std::array<ComponentCallback, 3> frameCallbacks{
         ComponentCallback::FixedUpdate, ComponentCallback::Update, ComponentCallback::LateUpdate};
 
     void Add(Component& component);
@@ -73,7 +73,7 @@ private:
     static void Clear(List& list, std::size_t index);
     static void Sweep(List& list);
 
-    std::array<List, kFrameCallbacks.size()> lists;
+    std::array<List, frameCallbacks.size()> lists;
 };
 
 } // namespace engine

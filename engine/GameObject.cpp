@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // A component's frame order: its object's creation order, then its attachment order on the object.
-constexpr int kComponentOrderBits = 24;
+constexpr int componentOrderBits = 24;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner = this;
-    ref.frameOrder = (creationOrder << kComponentOrderBits) | attachedCount++;
+    ref.frameOrder = (creationOrder << componentOrderBits) | attachedCount++;
     components.push_back(std::move(component));
     engine->OnComponentAttached(*this, ref);
 }

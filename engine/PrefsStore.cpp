@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 using Entries = PrefsStore::Entries;
 using io::Quoted;
 
-constexpr int kFormatVersion = 1;
+constexpr int formatVersion = 1;
 
 // ---- Values and the JSON document ------------------------------------------------------------
 
@@ -91,7 +91,7 @@ nlohmann::ordered_json EncodeValue(const PrefValue& value) {
 
 std::string PrefsStore::Encode(const Entries& entries) {
     nlohmann::ordered_json document;
-    document["version"] = kFormatVersion;
+    document["version"] = formatVersion;
     document["entries"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : entries) {
         document["entries"][key] = EncodeValue(value);
@@ -145,7 +145,7 @@ std::optional<std::string> PrefsStore::Decode(std::string_view text, Entries& en
         return "expected an object with exactly \"version\" and \"entries\"";
     }
     const Json& version = document["version"];
-    if (WholeNumber(version) != kFormatVersion) {
+    if (WholeNumber(version) != formatVersion) {
         return "unsupported version " + version.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     const Json& items = document["entries"];

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // Shortest smoothing time used, so the spring constant stays finite.
-constexpr float kMinSmoothTime = 0.0001f;
+constexpr float minSmoothTime = 0.0001f;
 
 // e^-x for x >= 0 by the rational approximation 1 / (1 + x + 0.48 x^2 + 0.235 x^3): close to
 // the exponential for small steps, always in (0, 1], and cheap.
@@ -26,7 +26,7 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
     if (!(deltaTime > 0.0f)) {
         return current;
     }
-    smoothTime = std::max(kMinSmoothTime, smoothTime);
+    smoothTime = std::max(minSmoothTime, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float decay = DecayFactor(omega * deltaTime);
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-inline constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
+inline constexpr float noSpeedLimit = std::numeric_limits<float>::infinity();
 
 // Moves `current` towards `target` like a critically damped spring that takes about
 // `smoothTime` seconds to get there, never passing the target. `currentVelocity` is the
@@ -16,7 +16,7 @@ inline constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 // The same without a speed limit.
 [[nodiscard]] inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                                       float deltaTime) {
-    return SmoothDamp(current, target, currentVelocity, smoothTime, kNoSpeedLimit, deltaTime);
+    return SmoothDamp(current, target, currentVelocity, smoothTime, noSpeedLimit, deltaTime);
 }
 
 // SmoothDamp for angles in degrees: turns the shorter way round. The result stays close to
@@ -25,7 +25,7 @@ inline constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
                                     float maxSpeed, float deltaTime);
 [[nodiscard]] inline float SmoothDampAngle(float current, float target, float& currentVelocity,
                                            float smoothTime, float deltaTime) {
-    return SmoothDampAngle(current, target, currentVelocity, smoothTime, kNoSpeedLimit, deltaTime);
+    return SmoothDampAngle(current, target, currentVelocity, smoothTime, noSpeedLimit, deltaTime);
 }
 
 // t wrapped into [0, length), also for negative t.

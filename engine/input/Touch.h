@@ -15,7 +15,7 @@ enum class TouchPhase {
 };
 
 struct Touch {
-    int fingerId = 0;              // stable while the finger is down; the mouse is kMouseFinger
+    int fingerId = 0;              // stable while the finger is down; the mouse is mouseFinger
     glm::vec2 position{0.0f};      // screen pixels, origin top-left, y down
     glm::vec2 deltaPosition{0.0f}; // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
@@ -25,6 +25,6 @@ struct Touch {
 };
 
 // The finger id the front end gives the mouse's left button.
-inline constexpr int kMouseFinger = -1;
+inline constexpr int mouseFinger = -1;
 
 } // namespace engine::input

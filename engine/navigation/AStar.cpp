@@ -10,15 +10,15 @@ namespace engine::nav {
 namespace {
 
 // A straight step costs 100000, a diagonal one sqrt(2) times that, rounded.
-constexpr std::uint64_t kStraightCost = 100000;
-constexpr std::uint64_t kDiagonalCost = 141421;
-constexpr float kRoot2 = 1.41421356f;
-constexpr std::uint32_t kLastStamp = 0x7fffffffu; // the closed mark 2 * stamp + 1 still fits
+constexpr std::uint64_t straightCost = 100000;
+constexpr std::uint64_t diagonalCost = 141421;
+constexpr float root2 = 1.41421356f;
+constexpr std::uint32_t lastStamp = 0x7fffffffu; // the closed mark 2 * stamp + 1 still fits
 
 std::uint64_t Octile(GridNode a, GridNode b) {
     const auto dx = static_cast<std::uint64_t>(std::abs(a.x - b.x));
     const auto dz = static_cast<std::uint64_t>(std::abs(a.z - b.z));
-    return kStraightCost * std::max(dx, dz) + (kDiagonalCost - kStraightCost) * std::min(dx, dz);
+    return straightCost * std::max(dx, dz) + (diagonalCost - straightCost) * std::min(dx, dz);
 }
 
 bool IsDiagonal(GridNode a, GridNode b) {
@@ -60,14 +60,14 @@ PathStatus PathFinder::FindPath(const GridGraph& graph, glm::vec3 start, glm::ve
 
 void PathFinder::BeginSearch(const GridGraph& graph) {
     const auto count = static_cast<std::size_t>(graph.NodeCount());
-    if (2 * count * kDiagonalCost > OpenList::kMaxCost) { // g and h each stay below count diagonal steps
+    if (2 * count * diagonalCost > OpenList::maxCost) { // g and h each stay below count diagonal steps
         throw std::length_error("PathFinder: the graph has too many nodes for the open list's keys");
     }
     if (nodes.size() != count) {
         nodes.assign(count, NodeState{});
         searchStamp = 0;
     }
-    if (++searchStamp > kLastStamp) { // wrapped: old marks could alias the new ones
+    if (++searchStamp > lastStamp) { // wrapped: old marks could alias the new ones
         std::fill(nodes.begin(), nodes.end(), NodeState{});
         searchStamp = 1;
     }
@@ -102,17 +102,17 @@ void PathFinder::Expand(const GridGraph& graph, std::int32_t node, GridNode to) 
     const std::uint32_t reachedMark = ReachedMark();
     const std::uint32_t closedMark = ClosedMark();
     NodeState* const states = nodes.data();
-    for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
+    for (std::size_t i = 0; i < gridSteps.size(); ++i) {
         if ((mask & (1u << i)) == 0) {
             continue;
         }
-        const GridStep step = kGridSteps[i];
+        const GridStep step = gridSteps[i];
         const std::int32_t nextIndex = node + step.dx + step.dz * width;
         NodeState& next = states[nextIndex];
         if (next.mark == closedMark) {
             continue;
         }
-        const Cost g = gHere + (step.IsDiagonal() ? kDiagonalCost : kStraightCost);
+        const Cost g = gHere + (step.IsDiagonal() ? diagonalCost : straightCost);
         if (next.mark != reachedMark) {
             Reach(nextIndex, node, g, Octile({here.x + step.dx, here.z + step.dz}, to));
         } else if (g < next.g) {
@@ -147,7 +147,7 @@ void PathFinder::TracePath(const GridGraph& graph, GridNode to, PathResult& resu
         }
     }
     result.length =
-        (static_cast<float>(straightSteps) + kRoot2 * static_cast<float>(diagonalSteps)) * graph.NodeSize();
+        (static_cast<float>(straightSteps) + root2 * static_cast<float>(diagonalSteps)) * graph.NodeSize();
 }
 
 } // namespace engine::nav

@@ -37,7 +37,7 @@ struct PathResult {
 class PathFinder {
 public:
     // How many rings NearestWalkable searches when the start or goal falls on a blocked node.
-    explicit PathFinder(int ringsToSnap = GridGraph::kDefaultSearchRings) : snapRings(ringsToSnap) {}
+    explicit PathFinder(int ringsToSnap = GridGraph::defaultSearchRings) : snapRings(ringsToSnap) {}
 
     // Plans from start to goal. A start or goal on a blocked node is moved to the nearest walkable
     // node first. Fills result, reusing its storage, and returns result.status.
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] int LastExpandedCount() const { return expandedCount; }
 
 private:
-    using Cost = std::uint64_t; // fixed point, see kStraightCost in AStar.cpp
+    using Cost = std::uint64_t; // fixed point, see straightCost in AStar.cpp
 
     // Per-node scratch, valid for a node only when `mark` is one of the current search's two
     // marks (reached, closed); bumping the stamp forgets the previous search without clearing

@@ -73,8 +73,8 @@ void GridGraph::SetWalkable(GridNode node, bool isWalkable) {
 
 std::uint8_t GridGraph::ComputeStepMask(GridNode node) const {
     std::uint8_t mask = 0;
-    for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
-        const GridStep step = kGridSteps[i];
+    for (std::size_t i = 0; i < gridSteps.size(); ++i) {
+        const GridStep step = gridSteps[i];
         const GridNode to{node.x + step.dx, node.z + step.dz};
         const bool open = IsWalkable(to) &&
                           (!step.IsDiagonal() || (IsWalkable({to.x, node.z}) && IsWalkable({node.x, to.z})));
@@ -153,9 +153,9 @@ void GridGraph::LabelRegions() {
             const std::int32_t node = pending.back();
             pending.pop_back();
             const std::uint8_t mask = stepMasks[static_cast<std::size_t>(node)];
-            for (std::size_t i = 0; i < kGridSteps.size(); ++i) {
+            for (std::size_t i = 0; i < gridSteps.size(); ++i) {
                 const auto neighbour =
-                    static_cast<std::size_t>(node + kGridSteps[i].dx + kGridSteps[i].dz * width);
+                    static_cast<std::size_t>(node + gridSteps[i].dx + gridSteps[i].dz * width);
                 if ((mask & (1u << i)) != 0 && regions[neighbour] == -1) {
                     regions[neighbour] = next;
                     pending.push_back(static_cast<std::int32_t>(neighbour));

@@ -28,8 +28,8 @@ struct GridStep {
     [[nodiscard]] constexpr bool IsDiagonal() const { return dx != 0 && dz != 0; }
 };
 
-// The eight steps in a fixed order (straight ones first); bit i of a step mask stands for kGridSteps[i].
-inline constexpr std::array<GridStep, 8> kGridSteps{
+// The eight steps in a fixed order (straight ones first); bit i of a step mask stands for gridSteps[i].
+inline constexpr std::array<GridStep, 8> gridSteps{
     {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
 
 // An axis-aligned box in world space; only its XZ footprint matters to the grid.
@@ -41,7 +41,7 @@ struct Obstacle {
 class GridGraph {
 public:
     // How far NearestWalkable looks by default, in rings of nodes around the start cell.
-    static constexpr int kDefaultSearchRings = 8;
+    static constexpr int defaultSearchRings = 8;
 
     // origin: world position of the grid's corner node's outer corner (x, z) and the height of
     // every node centre (y). Throws std::invalid_argument unless width, depth and nodeSize are > 0.
@@ -69,7 +69,7 @@ public:
     // Ignored for nodes outside the grid. A change of state counts as a new Version.
     void SetWalkable(GridNode node, bool isWalkable);
 
-    // The steps a path may take from the node at `index`: bit i is set when kGridSteps[i] leads
+    // The steps a path may take from the node at `index`: bit i is set when gridSteps[i] leads
     // to a walkable node and, for a diagonal, both orthogonal neighbours it passes are walkable
     // too, so a path never squeezes between two blocked nodes that touch at a corner.
     [[nodiscard]] std::uint8_t StepMask(int index) const {
@@ -80,7 +80,7 @@ public:
     // rings of nodes beyond the point's own cell. Ties go to the nearer ring, then the lower
     // row, then the lower column. Empty when the point is outside the grid or nothing walkable is in reach.
     [[nodiscard]] std::optional<GridNode> NearestWalkable(glm::vec3 world,
-                                                          int maxRings = kDefaultSearchRings) const;
+                                                          int maxRings = defaultSearchRings) const;
 
     // Rebuilds walkability from scratch: every node is walkable except those whose centre lies
     // within agentRadius of some obstacle's XZ footprint (distance to the rectangle <= agentRadius,

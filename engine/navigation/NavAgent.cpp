@@ -10,7 +10,7 @@ namespace engine::nav {
 namespace {
 
 // A target that moved less than this since the last plan keeps the path.
-constexpr float kRepathDistance = 0.05f;
+constexpr float repathDistance = 0.05f;
 
 glm::vec3 Flat(glm::vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -74,7 +74,7 @@ bool NavAgent::NeedsPlan(const NavGraphModule& navigation, const Transform& goal
     const GridGraph* graph = navigation.Graph();
     const std::uint64_t version = graph ? graph->Version() : 0;
     return !hasPath || plannedTarget.Get() != &goal || plannedRevision != navigation.GraphIdentity() ||
-           plannedVersion != version || FlatDistance(plannedGoal, goal.position()) > kRepathDistance;
+           plannedVersion != version || FlatDistance(plannedGoal, goal.position()) > repathDistance;
 }
 
 void NavAgent::Plan(NavGraphModule& navigation, const Transform& goal) {
@@ -134,7 +134,7 @@ void NavAgent::Stand(AgentStatus newStatus) {
 
 void NavAgent::ReportVelocity() {
     if (Animator* character = animator.Get()) {
-        character->SetFloat(kVelocityParameter, std::min(glm::length(currentVelocity), 1.0f));
+        character->SetFloat(velocityParameter, std::min(glm::length(currentVelocity), 1.0f));
     }
 }
 

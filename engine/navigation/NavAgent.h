@@ -36,7 +36,7 @@ enum class AgentStatus {
 
 class NavAgent : public Component {
 public:
-    static constexpr const char* kVelocityParameter = "velocity";
+    static constexpr const char* velocityParameter = "velocity";
 
     float maxSpeed = 3.5f;           // world units per second
     float acceleration = 20.0f;      // units per second per second, from standing to maxSpeed

@@ -5,7 +5,7 @@
 namespace engine::nav {
 namespace {
 
-constexpr std::size_t kArity = 4;
+constexpr std::size_t arity = 4;
 
 } // namespace
 
@@ -28,12 +28,12 @@ void OpenList::Push(Key key) {
     }
     front = key;
     hasFront = true;
-    slotOf[static_cast<std::size_t>(NodeOf(key))] = kFrontSlot;
+    slotOf[static_cast<std::size_t>(NodeOf(key))] = frontSlot;
 }
 
 void OpenList::Lower(Key key) {
     const std::uint32_t slot = slotOf[static_cast<std::size_t>(NodeOf(key))];
-    if (slot == kFrontSlot) {
+    if (slot == frontSlot) {
         front = key;
         return;
     }
@@ -63,11 +63,11 @@ OpenList::Key OpenList::HeapPopMin() {
     }
     std::size_t slot = 0;
     while (true) {
-        const std::size_t first = slot * kArity + 1;
+        const std::size_t first = slot * arity + 1;
         if (first >= count) {
             break;
         }
-        const std::size_t end = std::min(first + kArity, count);
+        const std::size_t end = std::min(first + arity, count);
         std::size_t child = first;
         Key smallest = heap[first];
         for (std::size_t c = first + 1; c < end; ++c) {
@@ -87,7 +87,7 @@ OpenList::Key OpenList::HeapPopMin() {
 
 void OpenList::MoveUp(std::size_t slot, Key key) {
     while (slot > 0) {
-        const std::size_t parent = (slot - 1) / kArity;
+        const std::size_t parent = (slot - 1) / arity;
         if (!(key < heap[parent])) {
             break;
         }

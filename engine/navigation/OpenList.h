@@ -16,7 +16,7 @@ namespace engine::nav {
 class OpenList {
 public:
     // Largest f and h a key holds (48 bits each); the node takes the low 32 bits.
-    static constexpr std::uint64_t kMaxCost = (std::uint64_t{1} << 48) - 1;
+    static constexpr std::uint64_t maxCost = (std::uint64_t{1} << 48) - 1;
 
     // f in the top 48 bits, h in the next 48, the node in the low 32: one unsigned 128-bit number,
     // so comparing two keys is a single wide comparison without branches.
@@ -34,7 +34,7 @@ public:
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(key.bits));
     }
     [[nodiscard]] static std::uint64_t HOf(Key key) {
-        return static_cast<std::uint64_t>(key.bits >> 32) & kMaxCost;
+        return static_cast<std::uint64_t>(key.bits >> 32) & maxCost;
     }
 
     // Empties the list for a search over `nodeCount` nodes.
@@ -47,13 +47,13 @@ public:
     // The key of the listed node, which must be in the list.
     [[nodiscard]] Key KeyOf(std::int32_t node) const {
         const std::uint32_t slot = slotOf[static_cast<std::size_t>(node)];
-        return slot == kFrontSlot ? front : heap[slot];
+        return slot == frontSlot ? front : heap[slot];
     }
     // Takes the smallest key out.
     Key PopMin();
 
 private:
-    static constexpr std::uint32_t kFrontSlot = 0xffffffffu;
+    static constexpr std::uint32_t frontSlot = 0xffffffffu;
 
     void HeapPush(Key key);
     [[nodiscard]] Key HeapPopMin();

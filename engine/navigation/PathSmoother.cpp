@@ -7,7 +7,7 @@ namespace engine::nav {
 namespace {
 
 // Two crossings closer than this (as fractions of the segment) count as one corner crossing.
-constexpr double kCornerTolerance = 1e-9;
+constexpr double cornerTolerance = 1e-9;
 
 struct GridPoint {
     double x;
@@ -66,7 +66,7 @@ bool HasLineOfSight(const GridGraph& graph, glm::vec3 from, glm::vec3 to) {
     while (stepsX > 0 || stepsZ > 0) {
         const double crossX = stepsX > 0 ? NextCrossing(a.x, dx, cell.x, stepX) : INFINITY;
         const double crossZ = stepsZ > 0 ? NextCrossing(a.z, dz, cell.z, stepZ) : INFINITY;
-        if (stepsX > 0 && stepsZ > 0 && std::abs(crossX - crossZ) <= kCornerTolerance) {
+        if (stepsX > 0 && stepsZ > 0 && std::abs(crossX - crossZ) <= cornerTolerance) {
             if (!graph.IsWalkable({cell.x + stepX, cell.z}) || !graph.IsWalkable({cell.x, cell.z + stepZ})) {
                 return false;
             }

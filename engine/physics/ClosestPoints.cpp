@@ -7,9 +7,9 @@
 namespace engine::physics::internal {
 namespace {
 
-constexpr float kTinyLengthSquared = 1e-12f;
+constexpr float tinyLengthSquared = 1e-12f;
 // Below this share of a*e the segments count as parallel and s is picked, not solved for.
-constexpr float kParallelTolerance = 1e-6f;
+constexpr float parallelTolerance = 1e-6f;
 
 float DistanceSquaredToLocalBox(glm::vec3 local, glm::vec3 halfExtents) {
     const glm::vec3 outside = local - glm::clamp(local, -halfExtents, halfExtents);
@@ -30,7 +30,7 @@ float MinimiseOnPiece(glm::vec3 a, glm::vec3 d, glm::vec3 h, float t0, float t1)
             curvature += d[i] * d[i];
         }
     }
-    if (curvature <= kTinyLengthSquared) {
+    if (curvature <= tinyLengthSquared) {
         return tMid;
     }
     return std::clamp(-slope / curvature, t0, t1);
@@ -50,7 +50,7 @@ void SortAscending(std::array<float, 8>& values, std::size_t count) {
 float ClosestParameterOnSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
     const glm::vec3 ab = b - a;
     const float lengthSquared = glm::dot(ab, ab);
-    if (lengthSquared <= kTinyLengthSquared) {
+    if (lengthSquared <= tinyLengthSquared) {
         return 0.0f;
     }
     return std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f);
@@ -71,19 +71,19 @@ SegmentPoints ClosestPointsOfSegments(glm::vec3 p0, glm::vec3 p1, glm::vec3 q0, 
     const float f = glm::dot(d2, r);
     float s = 0.0f;
     float t = 0.0f;
-    if (a <= kTinyLengthSquared && e <= kTinyLengthSquared) {
+    if (a <= tinyLengthSquared && e <= tinyLengthSquared) {
         return {p0, q0};
     }
-    if (a <= kTinyLengthSquared) {
+    if (a <= tinyLengthSquared) {
         t = std::clamp(f / e, 0.0f, 1.0f);
     } else {
         const float c = glm::dot(d1, r);
-        if (e <= kTinyLengthSquared) {
+        if (e <= tinyLengthSquared) {
             s = std::clamp(-c / a, 0.0f, 1.0f);
         } else {
             const float b = glm::dot(d1, d2);
             const float denominator = a * e - b * b;
-            s = denominator > kParallelTolerance * a * e
+            s = denominator > parallelTolerance * a * e
                     ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f)
                     : 0.0f;
             t = (b * s + f) / e;
@@ -151,7 +151,7 @@ SegmentBoxPoints ClosestPointsOfSegmentAndBox(const Box& box, glm::vec3 a, glm::
 }
 
 glm::vec3 AnyPerpendicular(glm::vec3 direction) {
-    if (glm::dot(direction, direction) <= kTinyLengthSquared) {
+    if (glm::dot(direction, direction) <= tinyLengthSquared) {
         return {1.0f, 0.0f, 0.0f};
     }
     // Cross with the world axis least aligned with the direction.

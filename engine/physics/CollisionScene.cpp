@@ -10,7 +10,7 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float infiniteDistance = std::numeric_limits<float>::infinity();
 
 bool Accepts(const ShapeRecord& record, LayerMask mask, bool includeTriggers) {
     return mask.Contains(record.layer) && (includeTriggers || !record.isTrigger);
@@ -18,7 +18,7 @@ bool Accepts(const ShapeRecord& record, LayerMask mask, bool includeTriggers) {
 
 Aabb RayBounds(const Ray& ray, float maxDistance) {
     if (std::isinf(maxDistance)) {
-        return {glm::vec3(-kInfinity), glm::vec3(kInfinity)};
+        return {glm::vec3(-infiniteDistance), glm::vec3(infiniteDistance)};
     }
     const glm::vec3 end = ray.origin + ray.direction * maxDistance;
     return {glm::min(ray.origin, end), glm::max(ray.origin, end)};

@@ -6,7 +6,7 @@
 namespace engine::physics {
 
 struct LayerMask {
-    static constexpr int kLayerCount = 32;
+    static constexpr int layerCount = 32;
 
     std::uint32_t bits = 0;
 
@@ -28,7 +28,7 @@ struct LayerMask {
     [[nodiscard]] constexpr LayerMask operator~() const { return {~bits}; }
     constexpr bool operator==(const LayerMask&) const = default;
 
-    [[nodiscard]] static constexpr bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+    [[nodiscard]] static constexpr bool IsValidLayer(int layer) { return layer >= 0 && layer < layerCount; }
 };
 
 } // namespace engine::physics

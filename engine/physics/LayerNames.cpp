@@ -5,7 +5,7 @@
 namespace engine::physics {
 
 LayerNames::LayerNames() {
-    names[0] = kDefault;
+    names[0] = defaultName;
 }
 
 int LayerNames::Register(std::string_view name) {

@@ -12,7 +12,7 @@ namespace engine::physics {
 
 class LayerNames {
 public:
-    static constexpr std::string_view kDefault = "Default";
+    static constexpr std::string_view defaultName = "Default";
 
     LayerNames();
 
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] LayerMask MaskOf(std::initializer_list<std::string_view> names) const;
 
 private:
-    std::array<std::string, LayerMask::kLayerCount> names;
+    std::array<std::string, LayerMask::layerCount> names;
 };
 
 } // namespace engine::physics

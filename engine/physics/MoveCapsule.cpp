@@ -9,13 +9,13 @@ namespace engine::physics {
 namespace {
 
 // Contact normals steeper than this (as |y|) count as floor or ceiling, the rest as walls.
-constexpr float kSideNormalLimit = 0.1f;
+constexpr float sideNormalLimit = 0.1f;
 
 CollisionFlags FlagFor(glm::vec3 normal) {
-    if (normal.y > kSideNormalLimit) {
+    if (normal.y > sideNormalLimit) {
         return CollisionFlags::Below;
     }
-    if (normal.y < -kSideNormalLimit) {
+    if (normal.y < -sideNormalLimit) {
         return CollisionFlags::Above;
     }
     return CollisionFlags::Sides;
@@ -59,7 +59,7 @@ private:
         for (const Shape& obstacle : obstacles) {
             nearest = glm::min(nearest, SeparationOf(capsule, obstacle).distance);
         }
-        const float probe = glm::max(origin.radius * settings.stepFraction, kMinimumStep);
+        const float probe = glm::max(origin.radius * settings.stepFraction, minimumStep);
         return glm::max(nearest, 0.0f) + probe;
     }
 
@@ -113,7 +113,7 @@ private:
         return true;
     }
 
-    static constexpr float kMinimumStep = 1e-4f;
+    static constexpr float minimumStep = 1e-4f;
 
     Capsule origin;
     std::span<const Shape> obstacles;

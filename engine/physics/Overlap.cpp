@@ -20,7 +20,7 @@ float ProjectedRadius(const glm::mat3& axes, glm::vec3 halfExtents, glm::vec3 ax
 }
 
 // Cross products of nearly parallel edges are skipped: the face axes already decide those cases.
-constexpr float kDegenerateAxisSquared = 1e-6f;
+constexpr float degenerateAxisSquared = 1e-6f;
 
 } // namespace
 
@@ -40,7 +40,7 @@ bool Overlaps(const Box& a, const Box& b) {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const glm::vec3 axis = glm::cross(axesA[i], axesB[j]);
-            if (glm::dot(axis, axis) > kDegenerateAxisSquared) {
+            if (glm::dot(axis, axis) > degenerateAxisSquared) {
                 candidates[count++] = axis;
             }
         }

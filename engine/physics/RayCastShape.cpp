@@ -7,8 +7,8 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr float kParallel = 1e-12f;
+constexpr float infiniteDistance = std::numeric_limits<float>::infinity();
+constexpr float parallel = 1e-12f;
 
 std::optional<RayHit> MakeHit(const Ray& ray, float distance, glm::vec3 normal, float maxDistance) {
     if (distance < 0.0f || distance > maxDistance) {
@@ -30,7 +30,7 @@ std::optional<float> EntryIntoSphere(const Ray& ray, glm::vec3 center, float rad
 }
 
 struct SideEntry {
-    float distance = kInfinity;
+    float distance = infiniteDistance;
     glm::vec3 normal{0.0f};
 };
 
@@ -38,7 +38,7 @@ struct SideEntry {
 SideEntry EntryThroughCylinderSide(const Ray& ray, const Capsule& capsule) {
     const glm::vec3 axis = capsule.pointB - capsule.pointA;
     const float axisLengthSquared = glm::dot(axis, axis);
-    if (axisLengthSquared <= kParallel) {
+    if (axisLengthSquared <= parallel) {
         return {};
     }
     const glm::vec3 unitAxis = axis / glm::sqrt(axisLengthSquared);
@@ -49,7 +49,7 @@ SideEntry EntryThroughCylinderSide(const Ray& ray, const Capsule& capsule) {
     const float b = glm::dot(mPerp, dPerp);
     const float c = glm::dot(mPerp, mPerp) - capsule.radius * capsule.radius;
     const float discriminant = b * b - a * c;
-    if (a <= kParallel || discriminant < 0.0f) {
+    if (a <= parallel || discriminant < 0.0f) {
         return {};
     }
     const float distance = (-b - glm::sqrt(discriminant)) / a;
@@ -67,12 +67,12 @@ SideEntry EntryThroughCylinderSide(const Ray& ray, const Capsule& capsule) {
 std::optional<RayHit> RayCastShape(const Ray& ray, const Box& box, float maxDistance) {
     const glm::vec3 origin = internal::ToBoxLocal(box, ray.origin);
     const glm::vec3 direction = glm::conjugate(box.rotation) * ray.direction;
-    float entry = -kInfinity;
-    float exit = kInfinity;
+    float entry = -infiniteDistance;
+    float exit = infiniteDistance;
     glm::vec3 localNormal{0.0f};
     for (int i = 0; i < 3; ++i) {
         const float h = box.halfExtents[i];
-        if (glm::abs(direction[i]) <= kParallel) {
+        if (glm::abs(direction[i]) <= parallel) {
             if (origin[i] < -h || origin[i] > h) {
                 return std::nullopt;
             }
@@ -128,7 +128,7 @@ std::optional<RayHit> RayCastShape(const Ray& ray, const Capsule& capsule, float
             best.normal = glm::normalize(ray.origin + ray.direction * *entry - cap);
         }
     }
-    if (best.distance == kInfinity) {
+    if (best.distance == infiniteDistance) {
         return std::nullopt;
     }
     return MakeHit(ray, best.distance, best.normal, maxDistance);

@@ -8,14 +8,14 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kCoincident = 1e-12f;
+constexpr float coincident = 1e-12f;
 
 // From two nearest points, one on the capsule's axis and one on the other shape's core.
 // `fallback` is the push direction when the points coincide.
 Separation FromNearestPoints(glm::vec3 onCapsuleAxis, glm::vec3 onOther, float radii, glm::vec3 fallback) {
     const glm::vec3 between = onCapsuleAxis - onOther;
     const float lengthSquared = glm::dot(between, between);
-    if (lengthSquared <= kCoincident) {
+    if (lengthSquared <= coincident) {
         return {-radii, fallback};
     }
     const float length = glm::sqrt(lengthSquared);
@@ -60,7 +60,7 @@ Separation DeepBoxSeparation(const Capsule& capsule, const Box& box) {
 
 Separation SeparationOf(const Capsule& capsule, const Box& box) {
     const auto nearest = internal::ClosestPointsOfSegmentAndBox(box, capsule.pointA, capsule.pointB);
-    if (nearest.distanceSquared <= kCoincident) {
+    if (nearest.distanceSquared <= coincident) {
         return DeepBoxSeparation(capsule, box);
     }
     return FromNearestPoints(nearest.onSegment, nearest.onBox, capsule.radius, {});
@@ -78,7 +78,7 @@ Separation SeparationOf(const Capsule& capsule, const Capsule& other) {
     const glm::vec3 ownAxis = capsule.pointB - capsule.pointA;
     const glm::vec3 across = glm::cross(ownAxis, other.pointB - other.pointA);
     const glm::vec3 fallback =
-        glm::dot(across, across) > kCoincident ? glm::normalize(across) : internal::AnyPerpendicular(ownAxis);
+        glm::dot(across, across) > coincident ? glm::normalize(across) : internal::AnyPerpendicular(ownAxis);
     return FromNearestPoints(nearest.onFirst, nearest.onSecond, capsule.radius + other.radius, fallback);
 }
 

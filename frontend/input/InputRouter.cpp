@@ -27,17 +27,17 @@ void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            PointerDown(engine::input::kMouseFinger, MousePoint(event.button.x, event.button.y));
+            PointerDown(engine::input::mouseFinger, MousePoint(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && event.motion.which != SDL_TOUCH_MOUSEID) {
-            PointerMove(engine::input::kMouseFinger, MousePoint(event.motion.x, event.motion.y));
+            PointerMove(engine::input::mouseFinger, MousePoint(event.motion.x, event.motion.y));
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            PointerUp(engine::input::kMouseFinger, MousePoint(event.button.x, event.button.y));
+            PointerUp(engine::input::mouseFinger, MousePoint(event.button.x, event.button.y));
         }
         break;
     case SDL_FINGERDOWN:

@@ -1,7 +1,7 @@
 #pragma once
 // Turns window input into the engine's model, between frames:
 //   - the left mouse button and every finger become touches of the input module (the mouse is
-//     kMouseFinger), so the on-screen joystick follows a drag or a tap;
+//     mouseFinger), so the on-screen joystick follows a drag or a tap;
 //   - a press and release on the same button presses it (Button::Click); a drag that starts on
 //     a scroll view drags it and snaps on release;
 //   - WASD / arrows, or else the first game controller's left stick, give the stick values;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kProgressStep = 0.1f; // getting this much closer counts as progress
+constexpr float progressStep = 0.1f; // getting this much closer counts as progress
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
@@ -104,7 +104,7 @@ bool JoystickSteering::AdvanceWaypoints(glm::vec3 position) {
 void JoystickSteering::WatchProgress(engine::Engine& engine, glm::vec3 position) {
     const double now = engine.Clock().time;
     const float remaining = FlatDistance(position, route.back());
-    if (remaining < closest - kProgressStep) {
+    if (remaining < closest - progressStep) {
         closest = remaining;
         lastProgressTime = now;
     } else if (now - lastProgressTime > stuckSeconds) {

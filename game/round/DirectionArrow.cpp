@@ -27,7 +27,7 @@ void DirectionArrow::LateUpdate() {
     const glm::vec3 there = target->position();
     distance = glm::distance(here, there);
     engine::GameObject* visible = arrowGO.Get();
-    if (distance <= kHideDistance) {
+    if (distance <= hideDistance) {
         if (visible) {
             visible->SetActive(false);
         }

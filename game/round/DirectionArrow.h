@@ -14,7 +14,7 @@
 
 class DirectionArrow : public engine::Component {
 public:
-    static constexpr float kHideDistance = 2.0f;
+    static constexpr float hideDistance = 2.0f;
 
     // The first arrow created in the running scene.
     static inline engine::Handle<DirectionArrow> instance;

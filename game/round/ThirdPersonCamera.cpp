@@ -24,7 +24,7 @@ void ThirdPersonCamera::Update() {
     raycaster->LookAt(followed->position());
     // The walls do not move: the world as the physics step and the player's move left it will do.
     const auto hit = engine::Physics::RaycastSyncedWorld(raycaster->position(), raycaster->forward(),
-                                                         kWallRayLength, layerMask);
+                                                         wallRayLength, layerMask);
     engine::GameObject* remembered = currentWallObject.Get();
     if (hit && hit->collider) {
         engine::GameObject& wall = hit->collider->gameObject();

@@ -18,7 +18,7 @@
 
 class ThirdPersonCamera : public engine::Component {
 public:
-    static constexpr float kWallRayLength = 16.0f;
+    static constexpr float wallRayLength = 16.0f;
 
     engine::Handle<engine::Transform> target;             // the character followed
     glm::vec3 offsetVector{0.0f, 14.0f, -20.0f};          // camera position relative to the target

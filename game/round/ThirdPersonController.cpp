@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float radiansToDegrees = 57.29578f;
 
 glm::vec3 ClampLength(glm::vec3 v, float maxLength) {
     const float length = glm::length(v);
@@ -23,7 +23,7 @@ void ThirdPersonController::Update() {
         joystick ? glm::vec2(joystick->Horizontal(), joystick->Vertical()) : glm::vec2(0.0f);
     const glm::vec3 direction = ClampLength({deflection.x, 0.0f, deflection.y}, 1.0f);
     const float amount = glm::length(direction);
-    if (amount >= kMinimumDeflection) {
+    if (amount >= minimumDeflection) {
         Walk(direction);
     }
     if (engine::Animator* characterAnimator = animator.Get()) {
@@ -36,7 +36,7 @@ void ThirdPersonController::Walk(glm::vec3 direction) {
     if (engine::CharacterController* controller = characterController.Get()) {
         controller->Move(direction * speed * frameTime);
     }
-    const float targetYaw = std::atan2(direction.x, direction.z) * kRadiansToDegrees;
+    const float targetYaw = std::atan2(direction.x, direction.z) * radiansToDegrees;
     const float yaw = engine::SmoothDampAngle(transform().eulerAngles().y, targetYaw, turnSmoothVelocity,
                                               turnSmoothTime, frameTime);
     transform().SetRotation(engine::EulerToQuat({0.0f, yaw, 0.0f}));

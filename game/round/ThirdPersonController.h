@@ -13,7 +13,7 @@
 
 class ThirdPersonController : public engine::Component {
 public:
-    static constexpr float kMinimumDeflection = 0.1f;
+    static constexpr float minimumDeflection = 0.1f;
 
     engine::Handle<engine::CharacterController> characterController;
     engine::Handle<engine::input::VariableJoystick> variableJoystick;

@@ -405,12 +405,13 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesAnOldOrANewCompleteSet) {
         WriteGeneration(initial, 0);
         initial.Save();
     }
-    constexpr std::uint32_t kChanges = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO;
+    constexpr std::uint32_t watchedChanges =
+        IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int watch = ::inotify_init1(IN_CLOEXEC);
         ASSERT_GE(watch, 0);
-        ASSERT_GE(::inotify_add_watch(watch, file.parent_path().c_str(), kChanges), 0);
+        ASSERT_GE(::inotify_add_watch(watch, file.parent_path().c_str(), watchedChanges), 0);
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();

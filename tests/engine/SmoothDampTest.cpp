@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float stepSeconds = 1.0f / 60.0f;
 
 TEST(SmoothDampTest, ConvergesOnTheTargetWithoutPassingIt) {
     for (const float target : {10.0f, -10.0f}) {
@@ -14,7 +14,7 @@ TEST(SmoothDampTest, ConvergesOnTheTargetWithoutPassingIt) {
         float velocity = 0.0f;
         float previousDistance = std::abs(target);
         for (int frame = 0; frame < 300; ++frame) {
-            value = SmoothDamp(value, target, velocity, 0.3f, kStep);
+            value = SmoothDamp(value, target, velocity, 0.3f, stepSeconds);
             const float distance = std::abs(target - value);
             ASSERT_LE(distance, previousDistance) << "frame " << frame;
             ASSERT_GE(value * target, 0.0f) << "left towards the wrong side";
@@ -30,7 +30,7 @@ TEST(SmoothDampTest, ArrivesAboutSmoothTimeAfterAStepChange) {
     float value = 0.0f;
     float velocity = 0.0f;
     for (int frame = 0; frame < 30; ++frame) { // 0.5 s with a smoothing time of 0.5 s
-        value = SmoothDamp(value, 1.0f, velocity, 0.5f, kStep);
+        value = SmoothDamp(value, 1.0f, velocity, 0.5f, stepSeconds);
     }
     // A critically damped spring with w = 2 / smoothTime covers 1 - 3/e^2 of the way by then.
     EXPECT_NEAR(value, 1.0f - 3.0f * std::exp(-2.0f), 0.01f);
@@ -38,7 +38,7 @@ TEST(SmoothDampTest, ArrivesAboutSmoothTimeAfterAStepChange) {
 
 TEST(SmoothDampTest, AnIncomingVelocityTowardsTheTargetIsStoppedAtIt) {
     float velocity = 1000.0f;
-    const float value = SmoothDamp(9.9f, 10.0f, velocity, 0.3f, kStep);
+    const float value = SmoothDamp(9.9f, 10.0f, velocity, 0.3f, stepSeconds);
     EXPECT_EQ(value, 10.0f);
     EXPECT_EQ(velocity, 0.0f);
 }
@@ -50,14 +50,14 @@ TEST(SmoothDampTest, MaxSpeedCapsTheChangePerStep) {
     float freeVelocity = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
         const float before = capped;
-        capped = SmoothDamp(capped, 100.0f, cappedVelocity, 0.2f, 5.0f, kStep);
-        free = SmoothDamp(free, 100.0f, freeVelocity, 0.2f, kNoSpeedLimit, kStep);
-        ASSERT_LE(capped - before, 5.0f * kStep + 1e-5f) << "frame " << frame;
+        capped = SmoothDamp(capped, 100.0f, cappedVelocity, 0.2f, 5.0f, stepSeconds);
+        free = SmoothDamp(free, 100.0f, freeVelocity, 0.2f, noSpeedLimit, stepSeconds);
+        ASSERT_LE(capped - before, 5.0f * stepSeconds + 1e-5f) << "frame " << frame;
     }
     // After the spring's start-up it runs close to the cap (a little under it at this step).
     EXPECT_GT(cappedVelocity, 4.5f);
     EXPECT_LE(cappedVelocity, 5.0f);
-    EXPECT_GT(capped, 5.0f * (120 * kStep - 0.2f));
+    EXPECT_GT(capped, 5.0f * (120 * stepSeconds - 0.2f));
     EXPECT_NEAR(free, 100.0f, 0.01f);
 }
 
@@ -76,8 +76,8 @@ TEST(SmoothDampAngleTest, TakesTheShortWayRound) {
     float downVelocity = 0.0f;
     for (int frame = 0; frame < 300; ++frame) {
         const float before = up;
-        up = SmoothDampAngle(up, 10.0f, upVelocity, 0.2f, kStep);
-        down = SmoothDampAngle(down, 350.0f, downVelocity, 0.2f, kStep);
+        up = SmoothDampAngle(up, 10.0f, upVelocity, 0.2f, stepSeconds);
+        down = SmoothDampAngle(down, 350.0f, downVelocity, 0.2f, stepSeconds);
         ASSERT_GE(up, before);
         ASSERT_LE(up, 370.0f);
         ASSERT_GE(down, -10.0f);
@@ -90,7 +90,7 @@ TEST(SmoothDampAngleTest, FollowsATargetGivenInAnyTurn) {
     float yaw = 90.0f;
     float velocity = 0.0f;
     for (int frame = 0; frame < 300; ++frame) {
-        yaw = SmoothDampAngle(yaw, -630.0f, velocity, 0.2f, kStep); // -630 is the same heading as 90
+        yaw = SmoothDampAngle(yaw, -630.0f, velocity, 0.2f, stepSeconds); // -630 is the same heading as 90
     }
     EXPECT_NEAR(yaw, 90.0f, 1e-4f);
 }

@@ -94,9 +94,9 @@ protected:
 
 TEST_F(InputRouterTest, APressAndReleaseOnAButtonClicksItOnce) {
     MakeButton(MakeCanvas("Hud"), "StartButton", {640, 360}, {200, 80}, clicks);
-    router.PointerDown(engine::input::kMouseFinger, onButton);
+    router.PointerDown(engine::input::mouseFinger, onButton);
     EXPECT_EQ(clicks, 0);
-    router.PointerUp(engine::input::kMouseFinger, onButton + glm::vec2(20, 0));
+    router.PointerUp(engine::input::mouseFinger, onButton + glm::vec2(20, 0));
     EXPECT_EQ(clicks, 0) << "the press waits for the frame's input point";
     Deliver();
     EXPECT_EQ(clicks, 1);
@@ -108,7 +108,7 @@ TEST_F(InputRouterTest, APressAndReleaseOnAButtonClicksItOnce) {
 
 TEST_F(InputRouterTest, PointersBecomeTouchesOfTheInputModule) {
     auto& input = engine.Module<engine::input::Input>();
-    router.PointerDown(engine::input::kMouseFinger, {10, 20});
+    router.PointerDown(engine::input::mouseFinger, {10, 20});
     router.PointerDown(0, {30, 40});
     EXPECT_EQ(input.touchCount(), 0);
     Deliver();

@@ -25,9 +25,9 @@ namespace adstest {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
-inline const char* const kAdUnits = R"({
+inline const char* const adUnits = R"({
   "BannerID": "sec-banner", "MrecID": "sec-mrec", "InterstitialID": "sec-inter", "RewardedID": "sec-rewarded",
   "MaxSDKKey": "key", "MaxBanner": "med-banner", "MaxInterstitial": "med-inter", "MaxRewarded": "med-rewarded",
   "MaxAppOpen": "med-appopen", "PrivacyPolicy": "https://example.org/privacy"
@@ -42,7 +42,7 @@ public:
     // `prefs` run before the ads object exists (stored flags of an earlier run).
     explicit AdsWorld(const std::string& config = "{}",
                       const std::function<void(engine::PrefsStore&)>& prefs = {},
-                      const std::string& editorValues = kAdUnits) {
+                      const std::string& editorValues = adUnits) {
         AdsManager::ForgetRemoteSettings();
         engine.Module<sdk::StandInHost>().Configure(sdk::StandInConfig::Parse(config),
                                                     sdk::StandInMode::Headless);
@@ -51,7 +51,7 @@ public:
             prefs(engine.Prefs());
         }
         ads = &adsetup::AddAdsManager(engine, engine::JsonDocument::Parse(editorValues, "ads").Root());
-        engine.Step(kFrame); // the facade's first frame starts the dispatcher
+        engine.Step(frameSeconds); // the facade's first frame starts the dispatcher
     }
     ~AdsWorld() { AdsManager::ForgetRemoteSettings(); }
 
@@ -59,14 +59,14 @@ public:
     AdNetworkAdmob& Secondary() const { return *ads->Admob; }
 
     void Step(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5f); ++frame) {
-            engine.Step(kFrame);
+        for (int frame = 0; frame < static_cast<int>(seconds / frameSeconds + 0.5f); ++frame) {
+            engine.Step(frameSeconds);
         }
     }
     // Steps until `done`, at most `limit` seconds of real time; whether it was reached.
     bool StepUntil(const std::function<bool()>& done, float limit = 30.0f) {
-        for (int frame = 0; frame < static_cast<int>(limit / kFrame) && !done(); ++frame) {
-            engine.Step(kFrame);
+        for (int frame = 0; frame < static_cast<int>(limit / frameSeconds) && !done(); ++frame) {
+            engine.Step(frameSeconds);
         }
         return done();
     }

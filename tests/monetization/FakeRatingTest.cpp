@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 class FakeRatingTest : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ TEST_F(FakeRatingTest, TheNewestReplacesTheOlderComponentAndBothObjectsSurviveSc
     engine::GameObject& olderObject = older.gameObject();
     const engine::Handle<FakeRating> olderHandle(&older);
     FakeRating& newer = AddRating("Second");
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(FakeRating::instance.Get(), &newer);
     EXPECT_FALSE(olderHandle) << "the older component is destroyed";
     EXPECT_TRUE(olderObject.IsAlive());

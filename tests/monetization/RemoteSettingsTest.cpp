@@ -17,10 +17,10 @@ namespace {
 using adstest::AdsWorld;
 using adstest::Json;
 
-constexpr const char* kDefaults =
+constexpr const char* defaults =
     R"({"ShowInternetPopup":true,"NextInterstitialDelay":10,"FirstInterstitialDelay":10,"ShowMediationOn2GB":true,)"
     R"("ShowAdmob":true,"ShowAdmobBanner":true,"InGameAd":true,"ShowOnlyCollapsible":true})";
-constexpr const char* kNotCollapsible =
+constexpr const char* notCollapsible =
     R"({"ShowInternetPopup":true,"NextInterstitialDelay":10,"FirstInterstitialDelay":10,"ShowMediationOn2GB":true,)"
     R"("ShowAdmob":true,"ShowAdmobBanner":true,"InGameAd":true,"ShowOnlyCollapsible":false})";
 
@@ -96,10 +96,10 @@ std::string Config(const std::string& appServices) {
 }
 
 TEST(RemoteSettingsTest, TheDefaultsWriteTheirExactJsonAndReadBack) {
-    EXPECT_EQ(AdsRemoteSettings{}.ToJson(), kDefaults);
-    const auto read = AdsRemoteSettings::FromJson(kNotCollapsible);
+    EXPECT_EQ(AdsRemoteSettings{}.ToJson(), defaults);
+    const auto read = AdsRemoteSettings::FromJson(notCollapsible);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->ToJson(), kNotCollapsible);
+    EXPECT_EQ(read->ToJson(), notCollapsible);
     for (const char* refused : {"", "[]", "not json", R"({"NextInterstitialDelay":"10"})",
                                 R"({"ShowAdmob":1})", R"({"NextInterstitialDelay":99999999999})"}) {
         EXPECT_FALSE(AdsRemoteSettings::FromJson(refused)) << refused;
@@ -107,11 +107,11 @@ TEST(RemoteSettingsTest, TheDefaultsWriteTheirExactJsonAndReadBack) {
 }
 
 TEST(RemoteSettingsTest, AFetchedValueIsInForceStoredAndReportedAsItCame) {
-    AdsWorld world(Config(Json({{"adsSettings", kNotCollapsible}}).dump()));
+    AdsWorld world(Config(Json({{"adsSettings", notCollapsible}}).dump()));
     EXPECT_TRUE(AdsManager::RemoteSettings().ShowOnlyCollapsible);
     Fetch(world);
     EXPECT_FALSE(AdsManager::RemoteSettings().ShowOnlyCollapsible);
-    EXPECT_EQ(Stored(world), kNotCollapsible);
+    EXPECT_EQ(Stored(world), notCollapsible);
     EXPECT_EQ(SettingsEvents(world), 1);
 }
 
@@ -126,7 +126,7 @@ TEST_P(IgnoredRemoteValueTest, ChangesNothing) {
     AdsWorld world(Config(GetParam().appServices));
     (void)AdsManager::RemoteSettings();
     Fetch(world);
-    EXPECT_EQ(Stored(world), kDefaults);
+    EXPECT_EQ(Stored(world), defaults);
     EXPECT_TRUE(AdsManager::RemoteSettings().ShowOnlyCollapsible);
     EXPECT_EQ(SettingsEvents(world), 0);
 }
@@ -143,21 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteSettingsTest, AnHttpAddressIsFetchedOffTheMainThreadAndApplied) {
-    TinyHttpServer server(200, kNotCollapsible);
+    TinyHttpServer server(200, notCollapsible);
     AdsWorld world(Config(Json({{"adsSettingsUrl", server.Url()}}).dump()));
     Fetch(world);
-    EXPECT_EQ(Stored(world), kNotCollapsible);
+    EXPECT_EQ(Stored(world), notCollapsible);
 }
 
 TEST(RemoteSettingsTest, AnHttpErrorOrABodyOverTheLimitIsAFailedFetch) {
     for (const auto& [status, body] :
-         {std::pair<int, std::string>{404, kNotCollapsible},
+         {std::pair<int, std::string>{404, notCollapsible},
           std::pair<int, std::string>{200, std::string(70 * 1024, ' ') + "{}"}}) {
         TinyHttpServer server(status, body);
         AdsWorld world(Config(Json({{"adsSettingsUrl", server.Url()}}).dump()));
         (void)AdsManager::RemoteSettings();
         Fetch(world);
-        EXPECT_EQ(Stored(world), kDefaults) << status;
+        EXPECT_EQ(Stored(world), defaults) << status;
         const auto lines = world.Traffic("appServices");
         const auto completed = std::find_if(lines.begin(), lines.end(), [](const Json& line) {
             return line.value("event", "") == "fetchCompleted";
@@ -170,10 +170,10 @@ TEST(RemoteSettingsTest, AnHttpErrorOrABodyOverTheLimitIsAFailedFetch) {
 TEST(RemoteSettingsTest, AFileAddressIsReadAsTheRemoteValue) {
     testsupport::TempDir files;
     const auto path = files.Path() / "ads.json";
-    std::ofstream(path) << kNotCollapsible;
+    std::ofstream(path) << notCollapsible;
     AdsWorld world(Config(Json({{"adsSettingsUrl", "file://" + path.string()}}).dump()));
     Fetch(world);
-    EXPECT_EQ(Stored(world), kNotCollapsible);
+    EXPECT_EQ(Stored(world), notCollapsible);
 }
 
 } // namespace

@@ -17,12 +17,12 @@ using engine::input::JoystickType;
 using engine::input::VariableJoystick;
 using engine::ui::RectTransform;
 
-constexpr float kScreenHeight = 720.0f;
-constexpr float kRadius = 100.0f; // the background is 200 canvas units wide
+constexpr float screenHeight = 720.0f;
+constexpr float backgroundRadius = 100.0f; // the background is 200 canvas units wide
 
 // Canvas points (y up) as the window reports them (y down); the canvas scale is 1.
 glm::vec2 Screen(glm::vec2 canvasPoint) {
-    return {canvasPoint.x, kScreenHeight - canvasPoint.y};
+    return {canvasPoint.x, screenHeight - canvasPoint.y};
 }
 
 bool Near(glm::vec2 a, glm::vec2 b) {
@@ -39,7 +39,7 @@ protected:
         area.AddComponent<engine::ui::Image>().color.a = 0.0f;
         backRect.anchorMin = backRect.anchorMax = glm::vec2(0.0f);
         backRect.anchoredPosition = {300, 200};
-        backRect.sizeDelta = {2 * kRadius, 2 * kRadius};
+        backRect.sizeDelta = {2 * backgroundRadius, 2 * backgroundRadius};
         back.AddComponent<engine::ui::Image>();
         knob.AddComponent<RectTransform>().sizeDelta = {80, 80};
         joystick.background = &backRect;

@@ -34,7 +34,7 @@ bool Shorter(StepCount a, StepCount b) {
     return da < 0 && da * da > 2 * db * db;
 }
 
-constexpr StepCount kUnreached{std::int64_t{1} << 30, 0}; // longer than any route here; squares stay in range
+constexpr StepCount unreached{std::int64_t{1} << 30, 0}; // longer than any route here; squares stay in range
 
 bool MayStep(const GridGraph& graph, GridNode from, GridStep step) {
     const GridNode to{from.x + step.dx, from.z + step.dz};
@@ -42,9 +42,9 @@ bool MayStep(const GridGraph& graph, GridNode from, GridStep step) {
            (!step.IsDiagonal() || (graph.IsWalkable({to.x, from.z}) && graph.IsWalkable({from.x, to.z})));
 }
 
-// Dijkstra from one node: the shortest step count to every node (kUnreached where there is none).
+// Dijkstra from one node: the shortest step count to every node (unreached where there is none).
 std::vector<StepCount> Dijkstra(const GridGraph& graph, GridNode from) {
-    std::vector<StepCount> best(static_cast<std::size_t>(graph.NodeCount()), kUnreached);
+    std::vector<StepCount> best(static_cast<std::size_t>(graph.NodeCount()), unreached);
     using Item = std::pair<StepCount, int>;
     auto later = [](const Item& a, const Item& b) { return Shorter(b.first, a.first); };
     std::priority_queue<Item, std::vector<Item>, decltype(later)> frontier(later);
@@ -57,7 +57,7 @@ std::vector<StepCount> Dijkstra(const GridGraph& graph, GridNode from) {
             continue;
         }
         const GridNode here = graph.NodeOfIndex(index);
-        for (const GridStep step : kGridSteps) {
+        for (const GridStep step : gridSteps) {
             if (!MayStep(graph, here, step)) {
                 continue;
             }
@@ -147,7 +147,7 @@ TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWh
                 continue;
             }
             finder.FindPath(graph, Centre(from.x, from.z), Centre(to.x, to.z), path);
-            if (reference[j] == kUnreached) {
+            if (reference[j] == unreached) {
                 EXPECT_EQ(path.status, PathStatus::Unreachable) << i << " -> " << j;
                 ++unreachable;
                 continue;

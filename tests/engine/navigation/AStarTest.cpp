@@ -15,7 +15,7 @@ namespace {
 using test::Centre;
 using test::GraphFromPicture;
 
-constexpr float kRoot2 = 1.41421356f;
+constexpr float root2 = 1.41421356f;
 
 // Checks what every returned path must satisfy: walkable nodes, 8-adjacent steps, no diagonal
 // past a blocked orthogonal neighbour, waypoints at the node centres and the reported length.
@@ -37,7 +37,7 @@ void ExpectLegalPath(const GridGraph& graph, const PathResult& path) {
             EXPECT_TRUE(graph.IsWalkable({previous.x + dx, previous.z})) << "corner cut at step " << i;
             EXPECT_TRUE(graph.IsWalkable({previous.x, previous.z + dz})) << "corner cut at step " << i;
         }
-        length += (dx != 0 && dz != 0) ? kRoot2 : 1.0f;
+        length += (dx != 0 && dz != 0) ? root2 : 1.0f;
     }
     EXPECT_NEAR(path.length, length * graph.NodeSize(), 1e-4f);
 }
@@ -59,7 +59,7 @@ TEST(AStarTest, GoesAroundAWallByTheShortestWay) {
     ExpectLegalPath(graph, path);
     EXPECT_EQ(path.nodes.front(), (GridNode{1, 3}));
     EXPECT_EQ(path.nodes.back(), (GridNode{5, 3}));
-    EXPECT_NEAR(path.length, 2.0f * (2.0f + kRoot2) + 2.0f, 1e-4f);
+    EXPECT_NEAR(path.length, 2.0f * (2.0f + root2) + 2.0f, 1e-4f);
 }
 
 TEST(AStarTest, FindsTheOctileDistanceInOpenSpace) {
@@ -69,8 +69,8 @@ TEST(AStarTest, FindsTheOctileDistanceInOpenSpace) {
         float length;
     };
     const Case cases[] = {
-        {{0, 0}, {4, 2}, 2.0f + 2.0f * kRoot2},
-        {{4, 4}, {0, 0}, 4.0f * kRoot2},
+        {{0, 0}, {4, 2}, 2.0f + 2.0f * root2},
+        {{4, 4}, {0, 0}, 4.0f * root2},
         {{0, 3}, {4, 3}, 4.0f},
         {{2, 0}, {2, 4}, 4.0f},
     };
@@ -106,7 +106,7 @@ std::vector<float> ShortestLengthsFrom(const GridGraph& graph, GridNode from) {
                                                               graph.IsWalkable({here.x, next.z})))) {
                     continue;
                 }
-                const float candidate = length + (diagonal ? kRoot2 : 1.0f);
+                const float candidate = length + (diagonal ? root2 : 1.0f);
                 if (candidate < best[graph.IndexOf(next)]) {
                     best[graph.IndexOf(next)] = candidate;
                     frontier.push({candidate, graph.IndexOf(next)});
@@ -160,7 +160,7 @@ TEST(AStarTest, ScalesTheLengthByTheNodeSize) {
     GridGraph graph({-2.0f, 1.0f, -2.0f}, 4, 4, 0.5f);
     const auto path = PathFinder().FindPath(graph, graph.WorldPosition({0, 0}), graph.WorldPosition({3, 1}));
     ASSERT_EQ(path.status, PathStatus::Found);
-    EXPECT_NEAR(path.length, 0.5f * (2.0f + kRoot2), 1e-4f);
+    EXPECT_NEAR(path.length, 0.5f * (2.0f + root2), 1e-4f);
     EXPECT_FLOAT_EQ(path.waypoints.back().y, 1.0f);
 }
 

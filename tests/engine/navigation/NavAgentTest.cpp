@@ -15,7 +15,7 @@ namespace {
 using test::Centre;
 using test::GraphFromPicture;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 // A graph from a picture, an agent with an animator and a target object.
 class NavAgentTest : public testing::Test {
@@ -44,9 +44,10 @@ protected:
         const GridGraph* graph = engine.Module<NavGraphModule>().Graph();
         for (int frame = 1; frame <= maxFrames; ++frame) {
             const glm::vec3 before = agent.transform().position();
-            engine.Step(kFrame);
+            engine.Step(frameSeconds);
             const glm::vec3 after = agent.transform().position();
-            EXPECT_LE(glm::length(after - before), agent.maxSpeed * kFrame + 1e-4f) << "frame " << frame;
+            EXPECT_LE(glm::length(after - before), agent.maxSpeed * frameSeconds + 1e-4f)
+                << "frame " << frame;
             if (graph && graph->NodeAt(after)) {
                 EXPECT_TRUE(graph->IsWalkable(*graph->NodeAt(after)))
                     << "entered a blocked node at frame " << frame;
@@ -59,14 +60,14 @@ protected:
     }
 
     [[nodiscard]] static float AnimatorVelocity(const NavAgent& agent) {
-        return agent.animator->GetFloat(NavAgent::kVelocityParameter);
+        return agent.animator->GetFloat(NavAgent::velocityParameter);
     }
 
     testsupport::TempDir dir;
     Engine engine{{dir.Path(), 1}};
 };
 
-const std::vector<std::string> kWallWithGap = {
+const std::vector<std::string> wallWithGap = {
     "..........", //
     "....#.....", //
     "....#.....", //
@@ -75,11 +76,11 @@ const std::vector<std::string> kWallWithGap = {
 };
 
 TEST_F(NavAgentTest, WalksAroundAWallAndStopsAtTheTarget) {
-    UseGraph(kWallWithGap);
+    UseGraph(wallWithGap);
     NavAgent& agent = MakeAgent(Centre(1, 3));
     agent.target = &MakeTarget(Centre(8, 3));
 
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(agent.Status(), AgentStatus::Moving);
     EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 1.0f) << "3.5 units per second reads as the top of the range";
 
@@ -101,7 +102,7 @@ TEST_F(NavAgentTest, AnimatorVelocityIsTheHorizontalSpeedClampedToOne) {
         NavAgent& agent = MakeAgent({1.5f, 3.0f, 1.5f}); // its own height is kept
         agent.maxSpeed = c.maxSpeed;
         agent.target = &MakeTarget({18.5f, 0.0f, 1.5f});
-        engine.Step(kFrame);
+        engine.Step(frameSeconds);
         EXPECT_NEAR(AnimatorVelocity(agent), c.expected, 1e-4f) << "maxSpeed " << c.maxSpeed;
         EXPECT_FLOAT_EQ(agent.transform().position().y, 3.0f);
         agent.gameObject().SetActive(false);
@@ -113,13 +114,13 @@ TEST_F(NavAgentTest, TurnsTowardsWhereItWalks) {
     NavAgent& agent = MakeAgent(Centre(0, 2));
     agent.target = &MakeTarget(Centre(4, 2)); // straight along +x: yaw 90
     for (int frame = 0; frame < 30; ++frame) {
-        engine.Step(kFrame);
+        engine.Step(frameSeconds);
     }
     EXPECT_NEAR(agent.transform().eulerAngles().y, 90.0f, 0.5f);
 }
 
 TEST_F(NavAgentTest, FollowsATargetThatMovesAfterArrival) {
-    UseGraph(kWallWithGap);
+    UseGraph(wallWithGap);
     NavAgent& agent = MakeAgent(Centre(1, 3));
     Transform& target = MakeTarget(Centre(2, 3));
     agent.target = &target;
@@ -140,7 +141,7 @@ TEST_F(NavAgentTest, ReplansWhenTheGraphIsRescanned) {
     navigation.Scan();
     NavAgent& agent = MakeAgent(Centre(1, 2));
     agent.target = &MakeTarget(Centre(8, 2));
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     ASSERT_EQ(agent.RemainingPath().size(), 2u) << "open ground: one straight segment";
 
     // A wall across the straight line, with a gap at z = 0.
@@ -153,29 +154,29 @@ TEST_F(NavAgentTest, ReplansWhenTheGraphIsRescanned) {
 }
 
 TEST_F(NavAgentTest, HoldsStillWhenItMayNotMoveOrTimeStands) {
-    UseGraph(kWallWithGap);
+    UseGraph(wallWithGap);
     NavAgent& agent = MakeAgent(Centre(1, 3));
     agent.target = &MakeTarget(Centre(8, 3));
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     const glm::vec3 walking = agent.transform().position();
 
     agent.canMove = false;
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(agent.transform().position(), walking);
     EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 0.0f);
 
     agent.canMove = true;
     engine::Time::SetTimeScale(0.0f);
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(agent.transform().position(), walking);
     engine::Time::SetTimeScale(1.0f);
 
     agent.SetEnabled(false);
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(agent.transform().position(), walking);
 
     agent.SetEnabled(true);
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_NE(agent.transform().position(), walking) << "enabled again, it walks on";
 }
 
@@ -188,13 +189,13 @@ TEST_F(NavAgentTest, StandsStillWithoutARoute) {
     });
     NavAgent& agent = MakeAgent(Centre(1, 2));
     agent.target = &MakeTarget(Centre(5, 2));
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(agent.Status(), AgentStatus::Unreachable);
     EXPECT_EQ(agent.transform().position(), Centre(1, 2));
     EXPECT_FLOAT_EQ(AnimatorVelocity(agent), 0.0f);
 
     agent.target = nullptr;
-    engine.Step(kFrame);
+    engine.Step(frameSeconds);
     EXPECT_EQ(agent.Status(), AgentStatus::Idle);
 }
 

@@ -8,12 +8,12 @@ namespace {
 
 using Ids = std::vector<std::uint32_t>;
 
-constexpr float kFar = std::numeric_limits<float>::infinity();
-constexpr int kWallLayer = 3;
-constexpr int kPropLayer = 5;
+constexpr float unlimitedDistance = std::numeric_limits<float>::infinity();
+constexpr int wallLayer = 3;
+constexpr int propLayer = 5;
 
 ShapeRecord Wall(std::uint32_t id, float z) {
-    return {id, Box{{0, 1, z}, {2, 1, 0.1f}}, kWallLayer, false, true};
+    return {id, Box{{0, 1, z}, {2, 1, 0.1f}}, wallLayer, false, true};
 }
 
 Ids HitIds(const std::vector<RayHit>& hits) {
@@ -31,8 +31,8 @@ protected:
     void SetUp() override {
         scene.Add(Wall(30, 8));
         scene.Add(Wall(10, 4));
-        scene.Add({20, Sphere{{0, 1, 6}, 0.5f}, kPropLayer, false, false});
-        scene.Add({40, Box{{0, 1, 2}, {1, 1, 0.5f}}, kWallLayer, true, true});
+        scene.Add({20, Sphere{{0, 1, 6}, 0.5f}, propLayer, false, false});
+        scene.Add({40, Box{{0, 1, 2}, {1, 1, 0.5f}}, wallLayer, true, true});
     }
 
     CollisionScene scene;
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SceneRayTest, RayCastReturnsTheNearestShapeOnTheMask) {
-    const auto hit = scene.RayCast(origin, forward, kFar, LayerMask::Of(kWallLayer), false);
+    const auto hit = scene.RayCast(origin, forward, unlimitedDistance, LayerMask::Of(wallLayer), false);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->id, 10u);
     EXPECT_FLOAT_EQ(hit->distance, 3.9f);
@@ -50,46 +50,48 @@ TEST_F(SceneRayTest, RayCastReturnsTheNearestShapeOnTheMask) {
 }
 
 TEST_F(SceneRayTest, RayCastAllSortsByDistance) {
-    const auto hits = scene.RayCastAll(origin, forward, kFar, LayerMask::All(), true);
+    const auto hits = scene.RayCastAll(origin, forward, unlimitedDistance, LayerMask::All(), true);
     EXPECT_EQ(HitIds(hits), (Ids{40, 10, 20, 30}));
 }
 
 TEST_F(SceneRayTest, TriggersAreSkippedUnlessIncluded) {
-    EXPECT_EQ(scene.RayCast(origin, forward, kFar, LayerMask::All(), false)->id, 10u);
-    EXPECT_EQ(scene.RayCast(origin, forward, kFar, LayerMask::All(), true)->id, 40u);
+    EXPECT_EQ(scene.RayCast(origin, forward, unlimitedDistance, LayerMask::All(), false)->id, 10u);
+    EXPECT_EQ(scene.RayCast(origin, forward, unlimitedDistance, LayerMask::All(), true)->id, 40u);
 }
 
 TEST_F(SceneRayTest, MaskSelectsLayers) {
-    EXPECT_EQ(HitIds(scene.RayCastAll(origin, forward, kFar, LayerMask::Of(kPropLayer), true)), (Ids{20}));
-    EXPECT_FALSE(scene.RayCast(origin, forward, kFar, LayerMask::Of(0), true));
-    EXPECT_FALSE(scene.RayCast(origin, forward, kFar, LayerMask::None(), true));
+    EXPECT_EQ(HitIds(scene.RayCastAll(origin, forward, unlimitedDistance, LayerMask::Of(propLayer), true)),
+              (Ids{20}));
+    EXPECT_FALSE(scene.RayCast(origin, forward, unlimitedDistance, LayerMask::Of(0), true));
+    EXPECT_FALSE(scene.RayCast(origin, forward, unlimitedDistance, LayerMask::None(), true));
 }
 
 TEST_F(SceneRayTest, MaxDistanceCutsOffFartherHits) {
     EXPECT_EQ(HitIds(scene.RayCastAll(origin, forward, 7.0f, LayerMask::All(), false)), (Ids{10, 20}));
-    EXPECT_FALSE(scene.RayCast(origin, forward, 3.8f, LayerMask::Of(kWallLayer), false));
+    EXPECT_FALSE(scene.RayCast(origin, forward, 3.8f, LayerMask::Of(wallLayer), false));
     EXPECT_FALSE(scene.RayCast(origin, forward, -1.0f, LayerMask::All(), true));
 }
 
 TEST_F(SceneRayTest, DirectionLengthDoesNotScaleDistances) {
-    const auto hit = scene.RayCast(origin, forward * 10.0f, 5.0f, LayerMask::Of(kWallLayer), false);
+    const auto hit = scene.RayCast(origin, forward * 10.0f, 5.0f, LayerMask::Of(wallLayer), false);
     ASSERT_TRUE(hit);
     EXPECT_FLOAT_EQ(hit->distance, 3.9f);
-    EXPECT_FALSE(scene.RayCast(origin, glm::vec3(0), kFar, LayerMask::All(), true));
+    EXPECT_FALSE(scene.RayCast(origin, glm::vec3(0), unlimitedDistance, LayerMask::All(), true));
 }
 
 TEST_F(SceneRayTest, RemovedAndMovedShapesAreSeenAtOnce) {
     ASSERT_TRUE(scene.Remove(10));
-    EXPECT_EQ(scene.RayCast(origin, forward, kFar, LayerMask::Of(kWallLayer), false)->id, 30u);
+    EXPECT_EQ(scene.RayCast(origin, forward, unlimitedDistance, LayerMask::Of(wallLayer), false)->id, 30u);
     ASSERT_TRUE(scene.SetShape(30, Box{{0, 1, 1}, {2, 1, 0.1f}}));
-    EXPECT_FLOAT_EQ(scene.RayCast(origin, forward, kFar, LayerMask::Of(kWallLayer), false)->distance, 0.9f);
+    EXPECT_FLOAT_EQ(
+        scene.RayCast(origin, forward, unlimitedDistance, LayerMask::Of(wallLayer), false)->distance, 0.9f);
 }
 
 TEST_F(SceneRayTest, EqualDistancesComeInIdOrder) {
     scene.Add(Wall(5, 4));
-    const auto hits = scene.RayCastAll(origin, forward, 5.0f, LayerMask::Of(kWallLayer), false);
+    const auto hits = scene.RayCastAll(origin, forward, 5.0f, LayerMask::Of(wallLayer), false);
     EXPECT_EQ(HitIds(hits), (Ids{5, 10}));
-    EXPECT_EQ(scene.RayCast(origin, forward, 5.0f, LayerMask::Of(kWallLayer), false)->id, 5u);
+    EXPECT_EQ(scene.RayCast(origin, forward, 5.0f, LayerMask::Of(wallLayer), false)->id, 5u);
 }
 
 TEST(CollisionSceneRecords, IdsAreUniqueAndUnknownIdsAreRefused) {
@@ -115,9 +117,9 @@ class SceneOverlapTest : public testing::Test {
 protected:
     void SetUp() override {
         scene.Add({1, Capsule{{0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f}, 0, false, false});
-        scene.Add({7, Box{{0, 1, 0}, {1, 1, 1}}, kPropLayer, true, true});
-        scene.Add({4, Box{{1.0f, 1, 0}, {0.5f, 1, 2}}, kWallLayer, false, true});
-        scene.Add({9, Box{{10, 1, 0}, {1, 1, 1}}, kWallLayer, false, true});
+        scene.Add({7, Box{{0, 1, 0}, {1, 1, 1}}, propLayer, true, true});
+        scene.Add({4, Box{{1.0f, 1, 0}, {0.5f, 1, 2}}, wallLayer, false, true});
+        scene.Add({9, Box{{10, 1, 0}, {1, 1, 1}}, wallLayer, false, true});
     }
 
     CollisionScene scene;
@@ -125,7 +127,7 @@ protected:
 
 TEST_F(SceneOverlapTest, OverlappingListsEveryOtherShapeTouchingIt) {
     EXPECT_EQ(scene.Overlapping(1), (Ids{4, 7}));
-    EXPECT_EQ(scene.Overlapping(1, LayerMask::Of(kPropLayer)), (Ids{7}));
+    EXPECT_EQ(scene.Overlapping(1, LayerMask::Of(propLayer)), (Ids{7}));
     EXPECT_EQ(scene.Overlapping(7), (Ids{1, 4}));
     EXPECT_EQ(scene.Overlapping(9), Ids{});
     EXPECT_EQ(scene.Overlapping(99), Ids{});
@@ -141,7 +143,7 @@ TEST_F(SceneOverlapTest, OverlapShapeFiltersByMaskAndTriggers) {
     const Sphere probe{{0.5f, 1, 0}, 0.2f};
     EXPECT_EQ(scene.OverlapShape(probe, LayerMask::All(), true), (Ids{1, 4, 7}));
     EXPECT_EQ(scene.OverlapShape(probe, LayerMask::All(), false), (Ids{1, 4}));
-    EXPECT_EQ(scene.OverlapShape(probe, LayerMask::Of(kWallLayer).With(kPropLayer), false), (Ids{4}));
+    EXPECT_EQ(scene.OverlapShape(probe, LayerMask::Of(wallLayer).With(propLayer), false), (Ids{4}));
     EXPECT_EQ(scene.OverlapShape(Sphere{{5, 1, 0}, 0.5f}, LayerMask::All(), true), Ids{});
 }
 

@@ -24,7 +24,7 @@ TEST(LayerNamesTest, DefaultIsLayerZeroAndNewNamesTakeTheNextFreeIndex) {
 
 TEST(LayerNamesTest, AFullTableRefusesNewNames) {
     LayerNames layers;
-    for (int i = 1; i < LayerMask::kLayerCount; ++i) {
+    for (int i = 1; i < LayerMask::layerCount; ++i) {
         ASSERT_EQ(layers.Register("L" + std::to_string(i)), i);
     }
     EXPECT_EQ(layers.Register("OneTooMany"), -1);

@@ -11,12 +11,12 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kRadius = 0.5f;
+constexpr float capsuleRadius = 0.5f;
 // Covers the small gap the mover leaves between the capsule and a surface it pushed it out of.
-constexpr float kTolerance = 5e-3f;
+constexpr float tolerance = 5e-3f;
 
 Capsule CharacterAt(float x, float z) {
-    return StandingCapsule({x, 0, z}, 2.0f, kRadius);
+    return StandingCapsule({x, 0, z}, 2.0f, capsuleRadius);
 }
 glm::vec3 FeetOf(const Capsule& capsule) {
     return capsule.pointA - glm::vec3(0, capsule.radius, 0);
@@ -47,8 +47,8 @@ TEST(MoveCapsuleTest, DiagonalPushIntoAWallSlidesAlongIt) {
     const std::vector<Shape> obstacles{WallAtX2(1)};
     const auto result = MoveCapsule(CharacterAt(0, 0), {3, 0, 3}, obstacles);
     const Capsule moved = Translated(CharacterAt(0, 0), result.motion);
-    EXPECT_NEAR(result.motion.x, 2 - kRadius, kTolerance);
-    EXPECT_NEAR(result.motion.z, 3, kTolerance);
+    EXPECT_NEAR(result.motion.x, 2 - capsuleRadius, tolerance);
+    EXPECT_NEAR(result.motion.z, 3, tolerance);
     EXPECT_EQ(result.motion.y, 0.0f);
     EXPECT_FALSE(OverlapsAny(moved, obstacles));
     EXPECT_EQ(result.flags, CollisionFlags::Sides);
@@ -72,7 +72,7 @@ TEST_P(MoveCapsuleTunnelTest, NeverPassesThroughAWall) {
     const std::vector<Shape> obstacles{WallAtX2(c.wallThickness)};
     const auto result = MoveCapsule(CharacterAt(0, 0), c.motion, obstacles);
     const Capsule moved = Translated(CharacterAt(0, 0), result.motion);
-    EXPECT_NEAR(FeetOf(moved).x, 2 - kRadius, kTolerance);
+    EXPECT_NEAR(FeetOf(moved).x, 2 - capsuleRadius, tolerance);
     EXPECT_FALSE(OverlapsAny(moved, obstacles));
 }
 
@@ -90,18 +90,18 @@ INSTANTIATE_TEST_SUITE_P(LongMotions, MoveCapsuleTunnelTest,
 class MoveCapsuleCornerTest : public testing::Test {
 protected:
     const std::vector<Shape> obstacles{WallAtX2(0.5f), Box{{0, 1, 3.25f}, {10, 2, 0.25f}}};
-    const glm::vec3 corner{2 - kRadius, 0, 3 - kRadius};
+    const glm::vec3 corner{2 - capsuleRadius, 0, 3 - capsuleRadius};
 };
 
 TEST_F(MoveCapsuleCornerTest, StopsInTheCorner) {
     const auto result = MoveCapsule(CharacterAt(0, 0), {6, 0, 4}, obstacles);
     const Capsule moved = Translated(CharacterAt(0, 0), result.motion);
-    EXPECT_LT(glm::distance(FeetOf(moved), corner), 2 * kTolerance);
+    EXPECT_LT(glm::distance(FeetOf(moved), corner), 2 * tolerance);
     EXPECT_FALSE(OverlapsAny(moved, obstacles));
     EXPECT_EQ(result.flags, CollisionFlags::Sides);
 
     const auto again = MoveCapsule(moved, {1, 0, 1}, obstacles);
-    EXPECT_LT(glm::length(again.motion), kTolerance);
+    EXPECT_LT(glm::length(again.motion), tolerance);
 }
 
 TEST(MoveCapsuleTest, AGapNarrowerThanTheCapsuleStopsIt) {
@@ -118,12 +118,12 @@ TEST(MoveCapsuleTest, FloorAndCeilingContactsAreFlaggedBelowAndAbove) {
     const std::vector<Shape> obstacles{Box{{0, -0.5f, 0}, {10, 0.5f, 10}}, Box{{0, 3.5f, 0}, {10, 0.5f, 10}}};
     const auto down = MoveCapsule(CharacterAt(0, 0), {1, -0.3f, 0}, obstacles);
     EXPECT_EQ(down.flags, CollisionFlags::Below);
-    EXPECT_NEAR(down.motion.y, 0, kTolerance);
-    EXPECT_NEAR(down.motion.x, 1, kTolerance);
+    EXPECT_NEAR(down.motion.y, 0, tolerance);
+    EXPECT_NEAR(down.motion.x, 1, tolerance);
 
     const auto up = MoveCapsule(CharacterAt(0, 0), {0, 5, 0}, obstacles);
     EXPECT_EQ(up.flags, CollisionFlags::Above);
-    EXPECT_NEAR(up.motion.y, 1, kTolerance);
+    EXPECT_NEAR(up.motion.y, 1, tolerance);
 }
 
 TEST(MoveCapsuleTest, AStartInsideAnObstacleIsPushedOutTheShortWay) {
@@ -131,8 +131,8 @@ TEST(MoveCapsuleTest, AStartInsideAnObstacleIsPushedOutTheShortWay) {
     const std::vector<Shape> obstacles{Box{{0.7f, 1, 0}, {1, 2, 5}}};
     const auto result = MoveCapsule(CharacterAt(0, 0), glm::vec3(0), obstacles);
     const Capsule moved = Translated(CharacterAt(0, 0), result.motion);
-    EXPECT_NEAR(result.motion.x, -0.8f, kTolerance);
-    EXPECT_NEAR(result.motion.z, 0, kTolerance);
+    EXPECT_NEAR(result.motion.x, -0.8f, tolerance);
+    EXPECT_NEAR(result.motion.z, 0, tolerance);
     EXPECT_FALSE(OverlapsAny(moved, obstacles));
 }
 
@@ -149,10 +149,10 @@ TEST(MoveCapsuleTest, AnOffCentrePushIntoAPostGlancesOffToTheFreeSide) {
 // The character walks through a trigger, past a moving body, and against a wall on its mask.
 class SceneMoveTest : public testing::Test {
 protected:
-    static constexpr std::uint32_t kCharacter = 1;
-    static constexpr std::uint32_t kTrigger = 2;
-    static constexpr std::uint32_t kWall = 3;
-    static constexpr int kWallLayer = 4;
+    static constexpr std::uint32_t characterLayerIndex = 1;
+    static constexpr std::uint32_t triggerLayerIndex = 2;
+    static constexpr std::uint32_t wallLayerIndex = 3;
+    static constexpr int wallLayer = 4;
 
     void SetUp() override {
         for (const ShapeRecord& record : Records()) {
@@ -162,32 +162,32 @@ protected:
 
     static std::vector<ShapeRecord> Records() {
         return {
-            {kCharacter, CharacterAt(0, 0), 0, false, false},
-            {kTrigger, Box{{0, 1, 2}, {1, 1, 0.5f}}, kWallLayer, true, true},
-            {kWall, Box{{0, 1, 6.5f}, {5, 2, 0.5f}}, kWallLayer, false, true},
-            {4, Box{{0, 1, 4}, {1, 1, 0.2f}}, kWallLayer, false, false}, // a moving body's collider
-            {5, Box{{-3, 1, 0}, {0.5f, 2, 5}}, 0, false, true},          // a static wall on another layer
+            {characterLayerIndex, CharacterAt(0, 0), 0, false, false},
+            {triggerLayerIndex, Box{{0, 1, 2}, {1, 1, 0.5f}}, wallLayer, true, true},
+            {wallLayerIndex, Box{{0, 1, 6.5f}, {5, 2, 0.5f}}, wallLayer, false, true},
+            {4, Box{{0, 1, 4}, {1, 1, 0.2f}}, wallLayer, false, false}, // a moving body's collider
+            {5, Box{{-3, 1, 0}, {0.5f, 2, 5}}, 0, false, true},         // a static wall on another layer
         };
     }
 
     CollisionScene scene;
-    const LayerMask solid = LayerMask::Of(kWallLayer);
+    const LayerMask solid = LayerMask::Of(wallLayer);
 };
 
 TEST_F(SceneMoveTest, WalksThroughTriggersAndMovingBodiesUpToTheWall) {
     const Capsule start = CharacterAt(0, 0);
     const auto result = scene.MoveCapsule(start, {0, 0, 10}, solid);
-    EXPECT_NEAR(result.motion.z, 6 - kRadius, kTolerance);
+    EXPECT_NEAR(result.motion.z, 6 - capsuleRadius, tolerance);
 
-    scene.SetShape(kCharacter, Translated(start, {0, 0, 2}));
-    EXPECT_EQ(scene.Overlapping(kCharacter), (std::vector<std::uint32_t>{kTrigger}));
+    scene.SetShape(characterLayerIndex, Translated(start, {0, 0, 2}));
+    EXPECT_EQ(scene.Overlapping(characterLayerIndex), (std::vector<std::uint32_t>{triggerLayerIndex}));
 }
 
 TEST_F(SceneMoveTest, ShapesOffTheSolidMaskDoNotBlock) {
     const auto result = scene.MoveCapsule(CharacterAt(0, 0), {-10, 0, 0}, solid);
     EXPECT_NEAR(result.motion.x, -10, 1e-4f);
     const auto blocked = scene.MoveCapsule(CharacterAt(0, 0), {-10, 0, 0}, LayerMask::Of(0));
-    EXPECT_NEAR(blocked.motion.x, -2.5f + kRadius, kTolerance);
+    EXPECT_NEAR(blocked.motion.x, -2.5f + capsuleRadius, tolerance);
 }
 
 // The same move gives bit-identical results, whatever order the scene was filled in.

@@ -47,7 +47,7 @@ TEST_P(OverlapTest, AnswersTheSameInBothOrders) {
 // Two cubes turned 45 degrees about different axes, one above the other: their closest
 // features are an edge of each, and only the cross product of those edges (world y) tells
 // whether they are apart. Apart exactly above height 2*sqrt(2).
-const Box kEdgeUp = UnitBox({0, 0, 0}, AboutX(45));
+const Box edgeUp = UnitBox({0, 0, 0}, AboutX(45));
 Box EdgeDownAt(float height) {
     return UnitBox({0, height, 0}, AboutZ(45));
 }
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"BoxesApart", UnitBox(), UnitBox({2.01f, 0, 0}), false},
         OverlapCase{"BoxesRotatedCornerIntoFace", UnitBox(), UnitBox({2.3f, 0, 0}, AboutY(45)), true},
         OverlapCase{"BoxesRotatedCornerShortOfFace", UnitBox(), UnitBox({2.45f, 0, 0}, AboutY(45)), false},
-        OverlapCase{"BoxesEdgeAcrossEdgeOverlapping", kEdgeUp, EdgeDownAt(2.75f), true},
-        OverlapCase{"BoxesEdgeAcrossEdgeApart", kEdgeUp, EdgeDownAt(2.9f), false}),
+        OverlapCase{"BoxesEdgeAcrossEdgeOverlapping", edgeUp, EdgeDownAt(2.75f), true},
+        OverlapCase{"BoxesEdgeAcrossEdgeApart", edgeUp, EdgeDownAt(2.9f), false}),
     [](const testing::TestParamInfo<OverlapCase>& testInfo) { return testInfo.param.name; });
 
 } // namespace

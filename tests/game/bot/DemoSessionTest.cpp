@@ -33,7 +33,7 @@ TEST(DemoSessionTest, AttachesTheSessionBotsAndPlaysPastTheRatingIntoTheNextRoun
     const GameplayHandler* first = nullptr;
     bool rated = false;
     for (int frame = 0; frame < 60 * 60 * 4; ++frame) {
-        engine.Step(roundtest::kFrame);
+        engine.Step(roundtest::frameSeconds);
         const GameplayHandler* round = GameplayHandler::instance.Get();
         if (!round) {
             continue;

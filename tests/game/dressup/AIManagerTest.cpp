@@ -26,7 +26,7 @@ class AIManagerTest : public testing::Test {
 protected:
     AIManagerTest() {
         GameData::Unload();
-        engine.Clock().fixedDeltaTime = kStep; // one physics step per frame
+        engine.Clock().fixedDeltaTime = stepSeconds; // one physics step per frame
         auto& handler = engine.CreateGameObject("GameplayHandler").AddComponent<GameplayHandler>();
         handler.SetEnabled(false); // its creation installs the registries; its round never starts
         round = &handler;
@@ -52,7 +52,7 @@ protected:
     AIManager& AddOpponent() {
         GameObject& object = engine.CreateGameObject("Opponent");
         object.layer = engine::Physics::NameToLayer("AI");
-        object.transform.SetPosition(kAway);
+        object.transform.SetPosition(away);
         auto& outfit = object.AddComponent<DressUpManager>();
         for (const DressType slot : {DressType::Head, DressType::Clothes, DressType::Feet}) {
             outfit.EquippedItemsArray().push_back({slot, -1, false});
@@ -69,9 +69,9 @@ protected:
         return ai;
     }
 
-    void Step(float seconds = kStep) {
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) {
-            engine.Step(kStep);
+    void Step(float seconds = stepSeconds) {
+        for (int i = 0; i < static_cast<int>(seconds / stepSeconds + 0.5f); ++i) {
+            engine.Step(stepSeconds);
         }
     }
 
@@ -98,8 +98,8 @@ protected:
         }
     }
 
-    static constexpr float kStep = 0.02f;
-    static constexpr glm::vec3 kAway{50.0f, 0.0f, 50.0f};
+    static constexpr float stepSeconds = 0.02f;
+    static constexpr glm::vec3 away{50.0f, 0.0f, 50.0f};
 
     testsupport::TempDir dir;
     engine::Engine engine{{dir.Path(), 1}};
@@ -116,7 +116,7 @@ TEST_F(AIManagerTest, DressesAfterTwoUninterruptedSecondsInAStationAndHeadsOn) {
 
     ai.transform().SetPosition({0, 0, 0});
     Step(1.9f);
-    ai.transform().SetPosition(kAway); // leaves after 1.9 s
+    ai.transform().SetPosition(away); // leaves after 1.9 s
     Step(1.0f);
     EXPECT_EQ(WornTheme(ai, DressType::Clothes), -1);
 

@@ -25,11 +25,11 @@ namespace {
 
 using roundtest::PlayingRound;
 
-constexpr int kFramesPerSecond = 60;
-constexpr float kFull = 1.6f; // a full fill bar and a frame to spare
+constexpr int framesPerSecond = 60;
+constexpr float fullFillSeconds = 1.6f; // a full fill bar and a frame to spare
 
 int Frames(float seconds) {
-    return static_cast<int>(seconds * kFramesPerSecond + 0.5f);
+    return static_cast<int>(seconds * framesPerSecond + 0.5f);
 }
 
 class BonusStationsTest : public ::testing::Test {
@@ -85,7 +85,7 @@ protected:
     }
     void TakeSpawnedDress() {
         spawned->Interact(*player);
-        Wait(kFull);
+        Wait(fullFillSeconds);
     }
 
     testsupport::TempDir dir;
@@ -189,7 +189,7 @@ TEST_P(LateBonusReward, ChangesNothingInTheScoredOutfit) {
         TakeSpawnedDress();
     } else {
         required->Interact(*player);
-        Wait(kFull);
+        Wait(fullFillSeconds);
     }
     ASSERT_TRUE(VideoAsked());
     const std::function<void()> reward = Ads().OnRewardComplete;
@@ -213,7 +213,7 @@ TEST_F(BonusStationsTest, TheRequiredDressGivesOnePieceOncePerRound) {
     Wear({DressType::Head});
     ASSERT_TRUE(round->getRequiredDressGO->activeSelf());
     required->Interact(*player);
-    Wait(kFull);
+    Wait(fullFillSeconds);
     ASSERT_TRUE(VideoAsked());
     EXPECT_FALSE(engine::IsShown(required->canvasGO));
     Ads().InvokeReward();
@@ -229,7 +229,7 @@ TEST_F(BonusStationsTest, TheRequiredDressGivesOnePieceOncePerRound) {
         if (!station->isVIP && station->dressType == DressType::Feet &&
             station->dressThemeType != round->requiredDressThemeType) {
             station->Interact(*player);
-            Wait(kFull);
+            Wait(fullFillSeconds);
             station->CancelInteract(*player);
             break;
         }
@@ -241,7 +241,7 @@ TEST_F(BonusStationsTest, TheRequiredDressGivesOnePieceOncePerRound) {
 TEST_F(BonusStationsTest, ARequiredDressRewardWithACompleteOutfitChangesNothing) {
     StartPlay();
     required->Interact(*player);
-    Wait(kFull);
+    Wait(fullFillSeconds);
     ASSERT_TRUE(VideoAsked());
     Wear({DressType::Head, DressType::Clothes, DressType::Bottoms, DressType::Feet, DressType::Accessories});
     Ads().InvokeReward();

@@ -15,7 +15,7 @@ namespace {
 
 using stationtest::StationRound;
 
-constexpr float kFull = ItemHolder::fillSeconds + 0.1f;
+constexpr float fullFillSeconds = ItemHolder::fillSeconds + 0.1f;
 
 class ItemHolderTest : public StationRound {};
 
@@ -38,7 +38,7 @@ TEST_F(ItemHolderTest, LeavingBeforeTheBarIsFullEmptiesItAndNothingIsPaid) {
 TEST_F(ItemHolderTest, AStationWithoutItsBarStillFillsAndPays) {
     ItemHolder& station = OtherTheme(DressType::Head);
     station.fillBarImage = nullptr;
-    StandOn(station, kFull);
+    StandOn(station, fullFillSeconds);
     EXPECT_TRUE(Wears(station));
     EXPECT_EQ(tickets->tickets, 6);
 }
@@ -46,7 +46,7 @@ TEST_F(ItemHolderTest, AStationWithoutItsBarStillFillsAndPays) {
 TEST_F(ItemHolderTest, ATicketPaymentWearsThePieceAndClosesOnlyWhatIsWorn) {
     ItemHolder& taken = OtherTheme(DressType::Head, 0);
     ItemHolder& sameSlot = OtherTheme(DressType::Head, 1);
-    StandOn(taken, kFull);
+    StandOn(taken, fullFillSeconds);
 
     EXPECT_TRUE(Wears(taken));
     EXPECT_EQ(taken.Fill(), 0.0f);
@@ -80,7 +80,7 @@ TEST_F(ItemHolderTest, WithoutTicketsOnlyVipStationsFill) {
 TEST_F(ItemHolderTest, AVideoPaymentWearsThePieceOnlyWhenTheRewardArrives) {
     ItemHolder& station = OtherTheme(DressType::Bottoms);
     station.onRewarded = true;
-    StandOn(station, kFull);
+    StandOn(station, fullFillSeconds);
     EXPECT_TRUE(VideoAsked());
     EXPECT_TRUE(station.rewardedFailed);
     EXPECT_FALSE(IsOpen(station)) << "closed while the video is pending";
@@ -96,7 +96,7 @@ TEST_F(ItemHolderTest, AVideoPaymentWearsThePieceOnlyWhenTheRewardArrives) {
 TEST_F(ItemHolderTest, LeavingAStationWhoseVideoDidNotPayReopensIt) {
     ItemHolder& station = OtherTheme(DressType::Bottoms);
     station.onRewarded = true;
-    StandOn(station, kFull);
+    StandOn(station, fullFillSeconds);
     ASSERT_TRUE(station.rewardedFailed);
 
     Leave(station);
@@ -107,7 +107,7 @@ TEST_F(ItemHolderTest, LeavingAStationWhoseVideoDidNotPayReopensIt) {
 
 TEST_F(ItemHolderTest, AClosedVipStationStillFillsAndAsksForAVideoAgain) {
     ItemHolder& vip = Vip();
-    StandOn(vip, kFull);
+    StandOn(vip, fullFillSeconds);
     ASSERT_TRUE(VideoAsked());
     ads->InvokeReward();
     ASSERT_TRUE(Wears(vip));
@@ -115,7 +115,7 @@ TEST_F(ItemHolderTest, AClosedVipStationStillFillsAndAsksForAVideoAgain) {
     EXPECT_TRUE(player->equippedItemsArray->at(static_cast<size_t>(vip.dressType)).isVIP);
 
     Leave(vip);
-    StandOn(vip, kFull);
+    StandOn(vip, fullFillSeconds);
     EXPECT_TRUE(VideoAsked()) << "the VIP precondition ignores whether the station is open";
 }
 
@@ -150,7 +150,7 @@ TEST_F(ItemHolderTest, TheSeventhTicketWearsThePieceThenOpensTheOfferThenRunsThe
     };
 
     tickets->tickets = 1;
-    StandOn(last, kFull);
+    StandOn(last, fullFillSeconds);
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_TRUE(wornWhenOffered);
     EXPECT_FALSE(followUpsBeforeOffer);
@@ -178,7 +178,7 @@ TEST_F(ItemHolderTest, OnlyPaymentsAtOrdinaryStationsLetTheSpawnedDressChooseAga
         spawned.canInteract = false;
         ItemHolder& station = c.vip ? Vip() : OtherTheme(DressType::Feet, c.skip);
         station.onRewarded = c.video;
-        StandOn(station, kFull);
+        StandOn(station, fullFillSeconds);
         if (c.video) {
             ads->InvokeReward();
         }
@@ -193,13 +193,13 @@ TEST_F(ItemHolderTest, TheRequiredDressShowsWhileTheOutfitIsIncomplete) {
     round->getRequiredDressGO = &requiredDress;
     requiredDress.SetActive(false);
 
-    StandOn(Station(round->requiredDressThemeType, DressType::Head), kFull);
+    StandOn(Station(round->requiredDressThemeType, DressType::Head), fullFillSeconds);
     EXPECT_TRUE(requiredDress.activeSelf());
     EXPECT_EQ(player->earnedRatingScore, 1);
 
     for (const DressType slot :
          {DressType::Clothes, DressType::Bottoms, DressType::Feet, DressType::Accessories}) {
-        StandOn(Station(round->requiredDressThemeType, slot), kFull);
+        StandOn(Station(round->requiredDressThemeType, slot), fullFillSeconds);
     }
     EXPECT_EQ(player->earnedRatingScore, 5);
     EXPECT_FALSE(requiredDress.activeSelf()) << "a complete outfit hides it";
@@ -208,11 +208,11 @@ TEST_F(ItemHolderTest, TheRequiredDressShowsWhileTheOutfitIsIncomplete) {
 TEST_F(ItemHolderTest, TheFirstHeadPieceSwitchesTheHairColourStationsOn) {
     UIManager& hud = *UIManager::instance;
     hud.selectedHairColorMaterial = engine::Material{};
-    StandOn(OtherTheme(DressType::Clothes), kFull);
+    StandOn(OtherTheme(DressType::Clothes), fullFillSeconds);
     EXPECT_FALSE(hud.isHairColorEnabled);
     EXPECT_TRUE(hud.selectedHairColorMaterial.has_value()) << "only a head piece clears the hair colour";
 
-    StandOn(OtherTheme(DressType::Head), kFull);
+    StandOn(OtherTheme(DressType::Head), fullFillSeconds);
     EXPECT_TRUE(hud.isHairColorEnabled);
     EXPECT_FALSE(hud.selectedHairColorMaterial.has_value());
 }
@@ -225,7 +225,7 @@ protected:
 TEST_F(TutorialItemHolderTest, TheLastTicketClosesEveryStationInsteadOfAnOffer) {
     tickets->tickets = 1;
     ItemHolder& station = OtherTheme(DressType::Clothes);
-    StandOn(station, kFull);
+    StandOn(station, fullFillSeconds);
     EXPECT_TRUE(Wears(station));
     EXPECT_FALSE(round->currentItemHolder);
     for (const auto& object : ItemHolder::itemHolderGameObjects) {

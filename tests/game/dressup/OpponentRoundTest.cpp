@@ -11,7 +11,7 @@
 
 namespace {
 
-using roundtest::kFrame;
+using roundtest::frameSeconds;
 using roundtest::RoundSession;
 
 struct OpponentWatch {
@@ -48,7 +48,7 @@ TEST(OpponentRoundTest, FourOpponentsWalkFromStationToStationAndDressForAMinute)
         session.Step();
         for (OpponentWatch& watch : opponents) {
             const auto& record = *watch.character->GetComponent<DressUpManager>()->equippedItemsArray;
-            watch.sinceDressing += kFrame;
+            watch.sinceDressing += frameSeconds;
             if (!SameRecord(record, watch.lastRecord)) {
                 watch.lastRecord = record;
                 ++watch.dressings;

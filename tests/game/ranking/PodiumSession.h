@@ -21,8 +21,8 @@
 
 namespace podiumtest {
 
-constexpr float kFrame = roundtest::kFrame;
-constexpr int kFramesPerSecond = 60;
+constexpr float frameSeconds = roundtest::frameSeconds;
+constexpr int framesPerSecond = 60;
 
 class PodiumSession {
 public:
@@ -39,7 +39,7 @@ public:
         network = roundtest::AddScriptedAds(*engine);
         engine->Scenes().LoadScene(FirstSceneName());
         StepUntil([] { return static_cast<bool>(GameplayHandler::instance); }, 1200);
-        engine->Step(kFrame); // the round's first frame
+        engine->Step(frameSeconds); // the round's first frame
     }
     ~PodiumSession() {
         engine.reset();
@@ -54,7 +54,7 @@ public:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
     }
     // Steps until `done` holds; returns the frames it took (fails the test after `limit`).
@@ -63,7 +63,7 @@ public:
             if (done()) {
                 return frames;
             }
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
         ADD_FAILURE() << "condition not reached in " << limit << " frames";
         return limit;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using podiumtest::kFramesPerSecond;
+using podiumtest::framesPerSecond;
 using podiumtest::PodiumSession;
 
 enum class PodiumWay { Entrance, TimerExpiry };
@@ -48,7 +48,7 @@ TEST_P(PodiumEntry, EntranceAndTimerLeadToTheSameSetUp) {
     GameplayHandler& round = session.Round();
     if (GetParam() == PodiumWay::Entrance) {
         round.currentEnvironment->GetComponentInChildren<EnterPodiumTrigger>()->StartInteract();
-        session.Step(EnterPodiumTrigger::fillSeconds * kFramesPerSecond - 10);
+        session.Step(EnterPodiumTrigger::fillSeconds * framesPerSecond - 10);
         EXPECT_EQ(round.Phase(), RoundPhase::Play) << "the entrance fills for 2.5 s first";
     } else {
         round.timeManager->timeRemaining = 0.01f;
@@ -111,7 +111,7 @@ TEST_F(PodiumRound, TheTutorialsOneRatingIsItsAverageAndAFreshFirstRoundFollows)
     EXPECT_EQ(DoubleOutfit(tutorial, 0).earnedPopularity, 100);
 
     const int untilReload = session.StepUntil([&] { return tutorial.Phase() == RoundPhase::Finished; }, 600);
-    EXPECT_NEAR(untilReload, 4 * kFramesPerSecond, 2) << "the reload starts 4 s after the polaroid";
+    EXPECT_NEAR(untilReload, 4 * framesPerSecond, 2) << "the reload starts 4 s after the polaroid";
     // The new round may sit where the old one was: a weak handle tells them apart, an address does not.
     const engine::Handle<GameplayHandler> old(&tutorial);
     session.StepUntil([&] { return !old && GameplayHandler::instance; }, 600);
@@ -135,7 +135,7 @@ TEST_F(PodiumRound, TheOpponentBeingRatedFacesTheCameraWithItsNameHidden) {
     GameplayHandler& round = session.Round();
     round.SetupPodium();
     session.StepUntil([&] { return round.ratingToOpponentFG->activeSelf(); }, 1200);
-    session.Step(2 * kFramesPerSecond); // it walks the last bit and turns
+    session.Step(2 * framesPerSecond); // it walks the last bit and turns
     const engine::GameObject& rated = *round.totalPlayersSpawnedForCompetition.at(0);
     ASSERT_EQ(rated.GetComponent<engine::nav::NavAgent>()->Status(), engine::nav::AgentStatus::ReachedTarget);
     const glm::vec3 towardsCamera = round.podiumCameraPosition->position() - rated.transform.position();

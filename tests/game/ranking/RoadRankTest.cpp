@@ -19,7 +19,7 @@
 
 namespace {
 
-using podiumtest::kFramesPerSecond;
+using podiumtest::framesPerSecond;
 using podiumtest::PodiumSession;
 
 constexpr size_t roadSteps = 10;
@@ -165,7 +165,7 @@ TEST_F(RoadRankTest, SixSavedStepsAndThreeStarsWalkToStepNineAndTurnRound) {
 
     session->StepUntil([&] { return round.finalizeRoadRankDelayCoroutine.IsRunning(); }, 400);
     const int untilSaved = session->StepUntil([&] { return round.Phase() == RoundPhase::Finished; }, 400);
-    EXPECT_NEAR(untilSaved, 1 * kFramesPerSecond, 2) << "without the reward the round ends 1 s later";
+    EXPECT_NEAR(untilSaved, 1 * framesPerSecond, 2) << "without the reward the round ends 1 s later";
     const GameData& data = GameData::Instance();
     EXPECT_EQ(data.levelCompleted, 1);
     EXPECT_EQ(data.playerDetails[0].stepsCovered, 9);
@@ -229,7 +229,7 @@ TEST_F(RoadRankTest, TheMoreStepsRewardOnTotalEightWinsAndTheSceneChangesFourSec
             return round.Phase() == RoundPhase::Finished;
         },
         600);
-    EXPECT_NEAR(untilSaved, 4 * kFramesPerSecond, 2) << "the reward's finalisation waits 4 s";
+    EXPECT_NEAR(untilSaved, 4 * framesPerSecond, 2) << "the reward's finalisation waits 4 s";
     EXPECT_FALSE(offeredAgain);
     EXPECT_LT(DistanceToStep(round, player, roadSteps), 0.3f);
     EXPECT_EQ(GameData::Instance().playerDetails[player].stepsCovered, 0) << "the player won";
@@ -246,10 +246,10 @@ TEST_F(RoadRankTest, ARewardAfterTheFinalisationStartedIsIgnoredAndTheRoundIsSav
     AdsManager::Instance->InvokeReward();
     EXPECT_EQ(Outfit(round, player).earnedRatingScore, average) << "too late to count";
     const int untilSaved = session->StepUntil([&] { return round.Phase() == RoundPhase::Finished; }, 600);
-    EXPECT_NEAR(untilSaved, 1 * kFramesPerSecond, 2) << "the running finalisation keeps its own wait";
+    EXPECT_NEAR(untilSaved, 1 * framesPerSecond, 2) << "the running finalisation keeps its own wait";
 
     round.OnMoreStepsRewarded(); // after the save: dropped too
-    session->Step(5 * kFramesPerSecond);
+    session->Step(5 * framesPerSecond);
     const GameData& data = GameData::Instance();
     EXPECT_EQ(data.playerDetails[player].stepsCovered, average);
     EXPECT_EQ(data.levelCompleted, 1);

@@ -17,7 +17,7 @@ namespace {
 
 using roundtest::PlayingRound;
 
-constexpr int kFramesPerSecond = 60;
+constexpr int framesPerSecond = 60;
 
 class FaceStationTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         station = round->itemHolderContainerInstantiated->GetComponentInChildren<ChangePlayerFace>(true);
         ASSERT_NE(station, nullptr);
     }
-    void Wait(float seconds) { play.session->Step(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
+    void Wait(float seconds) { play.session->Step(static_cast<int>(seconds * framesPerSecond + 0.5f)); }
     // The player walks onto the station: the physics reports the contact.
     void StepOntoStation() {
         round->playerObject->transform.SetPosition(station->transform().position());

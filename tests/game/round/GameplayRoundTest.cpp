@@ -189,7 +189,7 @@ std::vector<int> SpinPages(RoundSession& session, GameplayHandler& round) {
     const double pressedAt = engine::Time::time();
     session.StepUntil([&] { return round.Phase() == RoundPhase::ResultShown; });
     // A quarter second before the first advance and between advances, none after the last.
-    EXPECT_NEAR(engine::Time::time() - pressedAt, 14 * 0.25, 2 * roundtest::kFrame);
+    EXPECT_NEAR(engine::Time::time() - pressedAt, 14 * 0.25, 2 * roundtest::frameSeconds);
     return pages;
 }
 

@@ -61,7 +61,7 @@ TEST_F(HeadlessRoundTest, TheTimerRunsToTheOfferAndTheDeclinedOfferToThePodium) 
         return round && round->Phase() == RoundPhase::Podium;
     };
     for (int frame = 0; frame < 100 * framesPerSecond && !atPodium(); ++frame) {
-        engine.Step(roundtest::kFrame);
+        engine.Step(roundtest::frameSeconds);
         const GameplayHandler* round = GameplayHandler::instance.Get();
         if (playStartedAt < 0.0 && round && round->Phase() == RoundPhase::Play) {
             playStartedAt = engine::Time::time();

@@ -142,7 +142,7 @@ protected:
         RegisterGameScenes(*engine);
         engine->Scenes().LoadScene(FirstSceneName());
         StepUntil([] { return static_cast<bool>(GameplayHandler::instance); });
-        engine->Step(roundtest::kFrame); // the round's first frame
+        engine->Step(roundtest::frameSeconds); // the round's first frame
         GameplayHandler& round = *GameplayHandler::instance;
         ASSERT_TRUE(round.startGameplayButton->GetComponent<engine::ui::Button>()->Click());
         StepUntil([&round] { return round.Phase() == RoundPhase::Play; });
@@ -154,7 +154,7 @@ protected:
 
     void StepUntil(const std::function<bool()>& done, int limit = 600) {
         for (int frame = 0; frame < limit && !done(); ++frame) {
-            engine->Step(roundtest::kFrame);
+            engine->Step(roundtest::frameSeconds);
         }
         ASSERT_TRUE(done()) << "not reached in " << limit << " frames";
     }

@@ -14,8 +14,8 @@ namespace roundtest {
 
 class JoystickRig {
 public:
-    static constexpr float kRadius = 100.0f; // background radius in screen pixels (canvas scale 1)
-    static constexpr glm::vec2 kPressPoint{640.0f, 500.0f}; // screen pixels, y down
+    static constexpr float backgroundRadius = 100.0f; // background radius in screen pixels (canvas scale 1)
+    static constexpr glm::vec2 pressPoint{640.0f, 500.0f}; // screen pixels, y down
 
     explicit JoystickRig(engine::Engine& engine) : engine(engine) {
         engine::GameObject& canvas = engine.CreateGameObject("JoystickCanvas");
@@ -26,10 +26,10 @@ public:
         area->AddComponent<engine::ui::Image>().color.a = 0.0f;
         engine::GameObject& back = engine.CreateGameObject("Background", &area->transform);
         auto& backRect = back.AddComponent<engine::ui::RectTransform>();
-        backRect.sizeDelta = glm::vec2(2.0f * kRadius);
+        backRect.sizeDelta = glm::vec2(2.0f * backgroundRadius);
         engine::GameObject& knob = engine.CreateGameObject("Handle", &back.transform);
         auto& knobRect = knob.AddComponent<engine::ui::RectTransform>();
-        knobRect.sizeDelta = glm::vec2(kRadius);
+        knobRect.sizeDelta = glm::vec2(backgroundRadius);
         joystick = &area->AddComponent<engine::input::VariableJoystick>();
         joystick->joystickType = engine::input::JoystickType::Floating;
         joystick->background = &backRect;
@@ -40,19 +40,19 @@ public:
     // (x right, y up); the drag is seen from the next frame on.
     void Hold(glm::vec2 deflection) {
         auto& input = engine.Module<engine::input::Input>();
-        if (!input.FindTouch(kFinger)) {
-            input.PressTouch(kFinger, kPressPoint);
+        if (!input.FindTouch(fingerId)) {
+            input.PressTouch(fingerId, pressPoint);
             engine.Step(1.0f / 60.0f);
         }
-        input.MoveTouch(kFinger, kPressPoint + glm::vec2(deflection.x, -deflection.y) * kRadius);
+        input.MoveTouch(fingerId, pressPoint + glm::vec2(deflection.x, -deflection.y) * backgroundRadius);
     }
-    void Release() { engine.Module<engine::input::Input>().ReleaseTouch(kFinger); }
+    void Release() { engine.Module<engine::input::Input>().ReleaseTouch(fingerId); }
 
     engine::input::VariableJoystick& Joystick() { return *joystick; }
     engine::GameObject& Object() { return *area; }
 
 private:
-    static constexpr int kFinger = 0;
+    static constexpr int fingerId = 0;
     engine::Engine& engine;
     engine::GameObject* area = nullptr;
     engine::input::VariableJoystick* joystick = nullptr;

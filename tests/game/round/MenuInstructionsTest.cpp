@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 class Visit {
 public:
@@ -28,7 +28,7 @@ public:
         manager->bgImage = &Popup(canvas, "Backdrop");
         manager->playGameInstructions = &Popup(canvas, "PlayGameInstructions");
         manager->starsInstructions = &Popup(canvas, "StarsInstructions");
-        engine->Step(kFrame);
+        engine->Step(frameSeconds);
     }
     ~Visit() {
         engine.reset();

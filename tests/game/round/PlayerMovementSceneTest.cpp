@@ -127,7 +127,7 @@ TEST_F(PlayerMovementSceneTest, TheArrowHidesAtItsTargetAndPointsAgainAwayFromIt
     const glm::vec3 target = arrow.targets[0]->position();
     WalkTo(target);
     session.Step();
-    EXPECT_LE(arrow.distance, DirectionArrow::kHideDistance);
+    EXPECT_LE(arrow.distance, DirectionArrow::hideDistance);
     EXPECT_FALSE(arrow.arrowGO->activeSelf());
     WalkTo(target + glm::vec3(0, 0, -6));
     session.Step();

@@ -28,7 +28,7 @@
 
 namespace {
 
-using roundtest::kFrame;
+using roundtest::frameSeconds;
 
 TEST(RoundPhaseTable, AllowsExactlyTheListedTransitions) {
     using P = RoundPhase;
@@ -78,7 +78,7 @@ protected:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
     }
     // Steps until `done` holds; returns the frames it took.
@@ -87,7 +87,7 @@ protected:
             if (done()) {
                 return frame;
             }
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
         ADD_FAILURE() << "not reached in " << limit << " frames";
         return limit;

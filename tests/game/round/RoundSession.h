@@ -19,7 +19,7 @@
 
 namespace roundtest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 class RoundSession {
 public:
@@ -38,8 +38,8 @@ public:
     // Loads the scene and runs its first frame (the round's set-up).
     GameplayHandler& Load() {
         engine->Scenes().LoadScene(GameplaySceneBuilder::sceneName);
-        engine->Step(kFrame); // builds the scene
-        engine->Step(kFrame); // its first frame
+        engine->Step(frameSeconds); // builds the scene
+        engine->Step(frameSeconds); // its first frame
         return Round();
     }
 
@@ -51,7 +51,7 @@ public:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
     }
 
@@ -61,7 +61,7 @@ public:
             if (done()) {
                 return;
             }
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
         ADD_FAILURE() << "condition not reached in " << limit << " frames";
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using roundtest::kFrame;
+using roundtest::frameSeconds;
 using roundtest::PlayingRound;
 
 constexpr float almostOut = 0.05f; // a few frames of time left
@@ -86,7 +86,7 @@ TEST_F(RoundTimerTest, APopupThatPausesTheGameStopsTheCount) {
 
     engine::Time::SetTimeScale(1.0f);
     play.session->Step();
-    EXPECT_NEAR(timer.timeRemaining, left - kFrame, 1e-4f);
+    EXPECT_NEAR(timer.timeRemaining, left - frameSeconds, 1e-4f);
 }
 
 TEST_F(RoundTimerTest, TheTutorialGoesToThePodiumAtZeroWithoutAnOffer) {

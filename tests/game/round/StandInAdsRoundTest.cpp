@@ -16,7 +16,7 @@ namespace {
 
 using roundtest::PlayingRound;
 
-constexpr const char* kFastNetworks = R"({
+constexpr const char* fastNetworks = R"({
   "mediation": {"initSeconds": 0.2, "loadSeconds": 0.2, "rewardedSeconds": 5},
   "secondary": {"initSeconds": 0.2, "loadSeconds": 0.2, "rewardedSeconds": 5}})";
 
@@ -33,7 +33,7 @@ protected:
         roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
         session = std::make_unique<roundtest::RoundSession>(dir.Path());
         engine::Engine& engine = session->Engine();
-        engine.Module<sdk::StandInHost>().Configure(sdk::StandInConfig::Parse(kFastNetworks),
+        engine.Module<sdk::StandInHost>().Configure(sdk::StandInConfig::Parse(fastNetworks),
                                                     sdk::StandInMode::Headless);
         const auto content =
             engine::JsonDocument::Load(std::filesystem::path(OA_CONTENT_DIR) / adsetup::contentFile);

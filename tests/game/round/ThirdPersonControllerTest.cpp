@@ -12,7 +12,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 // A player character on open ground at the origin, steered by the joystick rig.
 class ThirdPersonControllerTest : public testing::Test {
@@ -29,7 +29,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            engine.Step(kFrame);
+            engine.Step(frameSeconds);
         }
     }
     glm::vec3 Position() const { return player.transform.position(); }
@@ -48,7 +48,7 @@ TEST_F(ThirdPersonControllerTest, FullDiagonalDeflectionMovesAtSpeedNotFaster) {
     Frames(1);
     const glm::vec3 start = Position();
     Frames(60);
-    EXPECT_NEAR(glm::distance(start, Position()), movement.speed * 60 * kFrame, 1e-3f);
+    EXPECT_NEAR(glm::distance(start, Position()), movement.speed * 60 * frameSeconds, 1e-3f);
     EXPECT_NEAR(Position().x, Position().z, 1e-4f);
     EXPECT_NEAR(AnimatorVelocity(), 1.0f, 1e-5f);
 }

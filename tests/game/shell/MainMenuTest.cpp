@@ -146,7 +146,7 @@ TEST_F(MainMenuTest, PlayStartsARoundBehindAFourSecondBarAndLeavesTheFlagCleared
     EXPECT_EQ(MenuSession::ClicksSounding(), clicks + 1);
     session->StepUntil([this] { return session->ActiveScene() == "Gameplay"; });
 
-    EXPECT_NEAR(session->Engine().Clock().time - pressedAt, 4.0, 2 * menutest::kFrame);
+    EXPECT_NEAR(session->Engine().Clock().time - pressedAt, 4.0, 2 * menutest::frameSeconds);
     EXPECT_FALSE(GameManager::instance->fromGameplay);
     EXPECT_FALSE(session->Bot().MenuShown());
 }

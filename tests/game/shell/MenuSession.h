@@ -30,7 +30,7 @@
 
 namespace menutest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 class MenuSession {
 public:
@@ -82,14 +82,14 @@ public:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
         }
     }
 
     // Steps until `done` holds; fails the test after `limit` frames.
     void StepUntil(const std::function<bool()>& done, int limit = 1200) {
         for (int i = 0; i < limit; ++i) {
-            engine->Step(kFrame);
+            engine->Step(frameSeconds);
             if (done()) {
                 return;
             }
