@@ -1,37 +1,23 @@
-// Content files of the round's scene, themes, opponents, characters, UI and holders: the first byte of an input picks the file, the rest replaces it in a
-// copy of the content, and the scene that reads it is built and played for a few frames. Bad
-// content must end in a ContentError, never in a crash.
+// Content files of the round's scene, themes, opponents, characters, UI and holders: the first byte of an
+// input picks the file, the rest replaces it in a copy of the content, and the scene that reads it is built
+// and played for a few frames. Bad content must end in a ContentError, never in a crash.
 
 #include "fuzz/support/FuzzContentDir.h"
 
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-struct ContentFile {
-    const char* relative;
-    const char* scene;
-};
-
-constexpr ContentFile files[] = {
-    {"gameplay/scene.json", "Gameplay"},
-    {"gameplay/themes.json", "Gameplay"},
-    {"gameplay/opponents.json", "Gameplay"},
-    {"gameplay/characters.json", "Gameplay"},
-    {"gameplay/ui.json", "Gameplay"},
-    {"gameplay/holders.json", "Gameplay"},
+constexpr fuzzing::ContentFile files[] = {
+    {"gameplay/scene.json", "Gameplay"},     {"gameplay/themes.json", "Gameplay"},
+    {"gameplay/opponents.json", "Gameplay"}, {"gameplay/characters.json", "Gameplay"},
+    {"gameplay/ui.json", "Gameplay"},        {"gameplay/holders.json", "Gameplay"},
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzzing::FuzzContentDir& workspace = fuzzing::FuzzContentDir::Get();
-    const auto [index, text] = fuzzing::Select(data, size, std::size(files));
-    workspace.Put(files[index].relative, text);
-    workspace.PlayScene(files[index].scene, 3);
-    workspace.Restore(files[index].relative);
-    workspace.ClearData();
+    fuzzing::PlayContentInput(data, size, files);
     return 0;
 }

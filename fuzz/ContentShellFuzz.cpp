@@ -6,16 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 namespace {
 
-struct ContentFile {
-    const char* relative;
-    const char* scene;
-};
-
-constexpr ContentFile files[] = {
+constexpr fuzzing::ContentFile files[] = {
     {"shell/splash.json", "Splash"},
     {"shell/mainmenu.json", "MainMenu"},
     {"shell/ads.json", "Splash"},
@@ -24,11 +18,6 @@ constexpr ContentFile files[] = {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzzing::FuzzContentDir& workspace = fuzzing::FuzzContentDir::Get();
-    const auto [index, text] = fuzzing::Select(data, size, std::size(files));
-    workspace.Put(files[index].relative, text);
-    workspace.PlayScene(files[index].scene, 3);
-    workspace.Restore(files[index].relative);
-    workspace.ClearData();
+    fuzzing::PlayContentInput(data, size, files);
     return 0;
 }

@@ -39,7 +39,8 @@ void FuzzContentDir::Put(const std::string& relative, std::string_view bytes) co
 }
 
 void FuzzContentDir::Restore(const std::string& relative) const {
-    fs::copy_file(fs::path(OA_CONTENT_DIR) / relative, content / relative, fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(OA_CONTENT_DIR) / relative, content / relative,
+                  fs::copy_options::overwrite_existing);
 }
 
 void FuzzContentDir::ClearData() const {
@@ -68,6 +69,15 @@ SelectedInput Select(const unsigned char* bytes, std::size_t size, std::size_t c
     }
     return {static_cast<std::size_t>(bytes[0]) % count,
             std::string_view(reinterpret_cast<const char*>(bytes) + 1, size - 1)};
+}
+
+void PlayContentInput(const unsigned char* data, std::size_t size, std::span<const ContentFile> files) {
+    const FuzzContentDir& workspace = FuzzContentDir::Get();
+    const auto [index, text] = Select(data, size, files.size());
+    workspace.Put(files[index].relative, text);
+    workspace.PlayScene(files[index].scene, 3);
+    workspace.Restore(files[index].relative);
+    workspace.ClearData();
 }
 
 } // namespace fuzzing

@@ -3,7 +3,9 @@
 // once per process (under the temp folder, removed at exit), with the logs silenced so a run
 // spends its time in the parsers.
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,5 +46,16 @@ struct SelectedInput {
     std::string_view text;
 };
 [[nodiscard]] SelectedInput Select(const unsigned char* data, std::size_t size, std::size_t count);
+
+// A content file and the scene that reads it.
+struct ContentFile {
+    const char* relative;
+    const char* scene;
+};
+
+// One input of a content target: the first byte picks one of `files`, the rest replaces it in the
+// content copy, its scene is built and played for a few frames, then the shipped file and an
+// empty data folder are put back.
+void PlayContentInput(const unsigned char* data, std::size_t size, std::span<const ContentFile> files);
 
 } // namespace fuzzing
