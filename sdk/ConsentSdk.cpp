@@ -226,12 +226,13 @@ void ConsentSdk::OpenForm(Done done) {
         });
         return;
     }
-    int form = 0;
+    int opened = 0;
     bool automatic = false;
     {
         std::lock_guard lock(mutex);
         formDone = std::move(done);
-        form = ++formsOpened;
+        form = ConsentForm{};
+        opened = ++formsOpened;
         automatic = viewer == FormViewer::Automatic;
     }
     host.Event("consent", "consentFormShown");
@@ -240,10 +241,10 @@ void ConsentSdk::OpenForm(Done done) {
         return; // a person answers, or nobody ever does
     }
     const double latency = host.Config().Value("consent.answerSeconds").get<double>();
-    host.Schedule(latency, "consent", [this, form, purposes = *answer] {
+    host.Schedule(latency, "consent", [this, opened, purposes = *answer] {
         {
             std::lock_guard lock(mutex);
-            if (form != formsOpened) {
+            if (opened != formsOpened) {
                 return;
             }
         }
@@ -267,6 +268,42 @@ void ConsentSdk::Answer(const std::string& purposeConsents) {
     }
     // The form closes on the stand-in thread, where the SDK raises its callbacks.
     host.Schedule(0.0, "consent", [this, purposeConsents] { Finish(purposeConsents); });
+}
+
+std::optional<ConsentForm> ConsentSdk::Form() const {
+    std::lock_guard lock(mutex);
+    if (!formDone) {
+        return std::nullopt;
+    }
+    return form;
+}
+
+void ConsentSdk::PressFormItem(int item) {
+    std::optional<std::string> answer;
+    {
+        std::lock_guard lock(mutex);
+        if (!formDone) {
+            return;
+        }
+        answer = form.Press(item);
+    }
+    if (answer) {
+        Answer(*answer);
+    }
+}
+
+void ConsentSdk::PressFocusedFormItem() {
+    int focused = 0;
+    {
+        std::lock_guard lock(mutex);
+        focused = form.focus;
+    }
+    PressFormItem(focused);
+}
+
+void ConsentSdk::MoveFormFocus(int delta) {
+    std::lock_guard lock(mutex);
+    form.MoveFocus(delta);
 }
 
 void ConsentSdk::Finish(const std::string& purposeConsents) {

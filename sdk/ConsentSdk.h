@@ -37,6 +37,7 @@
 
 #include "engine/EngineModule.h"
 #include "sdk/ConfigRule.h"
+#include "sdk/ConsentForm.h"
 
 #include <array>
 #include <functional>
@@ -95,6 +96,13 @@ public:
     // The person's answer to the open form: ten "0"/"1" characters. Ignored when no form is open
     // or the text is not such a string.
     void Answer(const std::string& purposeConsents);
+    // The open form's state, for whoever draws it; nothing while no form is open.
+    [[nodiscard]] std::optional<ConsentForm> Form() const;
+    // The person presses an item of the open form (ConsentForm's numbering), or the focused one;
+    // an answer closes the form as Answer does.
+    void PressFormItem(int item);
+    void PressFocusedFormItem();
+    void MoveFormFocus(int delta);
 
     // "accept-all", "reject-all" or a purpose string as the purpose string to store.
     [[nodiscard]] static std::optional<std::string> PurposeStringOf(const std::string& answer);
@@ -114,6 +122,7 @@ private:
     bool eea = false;
     FormViewer viewer = FormViewer::Automatic;
     std::optional<Done> formDone; // the open form's callback
+    ConsentForm form;             // the open form's ticks and focus
     int formsOpened = 0;          // so an automatic answer answers its own form only
 };
 
