@@ -69,6 +69,10 @@ void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
 }
 
 void InputRouter::UpdateStick(glm::vec2 gamepadStick) {
+    if (ConsentOverlay::Covers(engine)) {
+        engine.Module<engine::input::Input>().QueueStick(glm::vec2(0.0f)); // nobody walks behind the form
+        return;
+    }
     const glm::vec2 fromKeys = keys.Axes();
     engine.Module<engine::input::Input>().QueueStick(fromKeys != glm::vec2(0.0f) ? fromKeys : gamepadStick);
 }

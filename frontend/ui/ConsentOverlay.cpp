@@ -114,6 +114,10 @@ void ConsentOverlay::Collect(engine::Engine& engine, glm::vec2 viewport, UiLayer
     AddAnswer(sdk::ConsentForm::confirm, "Confirm choices", {0.3f, 0.35f, 0.7f, 1.0f}, viewport, layer);
 }
 
+bool ConsentOverlay::Covers(engine::Engine& engine) {
+    return engine.Module<sdk::ConsentSdk>().ShowingForm();
+}
+
 bool ConsentOverlay::Press(engine::Engine& engine, glm::vec2 point, glm::vec2 viewport) {
     auto& consent = engine.Module<sdk::ConsentSdk>();
     if (!consent.ShowingForm()) {

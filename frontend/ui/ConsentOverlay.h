@@ -21,6 +21,8 @@ namespace frontend {
 class ConsentOverlay {
 public:
     static void Collect(engine::Engine& engine, glm::vec2 viewport, UiLayer& layer);
+    // The form is open and covers the game.
+    [[nodiscard]] static bool Covers(engine::Engine& engine);
     // A press at `point` (y down): true when the form is open and took it.
     static bool Press(engine::Engine& engine, glm::vec2 point, glm::vec2 viewport);
     // A key or controller button event: true when the form is open and took it.

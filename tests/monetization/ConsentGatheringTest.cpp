@@ -203,4 +203,18 @@ TEST(ConsentGatheringTest, DebugRequestsAskForTheEeaWithTheTestDeviceAndTagUnder
     EXPECT_EQ(Consent(world).TestDeviceID.size(), 33u);
 }
 
+TEST(ConsentGatheringTest, ATestDeviceThatIsNoHashIsRefusedWithTheKeyNamed) {
+    for (const char* device : {"6F1C4B9E2D7A05C38E4F91B2A6D0C7E5", "6f1c4b9e2d7a05c38e4f91b2a6d0c7e5_",
+                               "6F1C4B9E2D7A05C38E4F91B2A6D0C7EG_", ""}) {
+        const std::string values = std::string(adstest::adUnits)
+                                       .replace(1, 0, std::string(R"("TestDeviceID": ")") + device + "\", ");
+        try {
+            AdsWorld world("{}", {}, values);
+            ADD_FAILURE() << "accepted " << device;
+        } catch (const engine::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find("TestDeviceID"), std::string::npos) << error.what();
+        }
+    }
+}
+
 } // namespace
