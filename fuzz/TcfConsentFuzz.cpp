@@ -38,12 +38,13 @@ Input Read(const std::uint8_t* data, std::size_t size) {
     return {text.substr(1), static_cast<int>(static_cast<unsigned char>(text[0])) % 3};
 }
 
+// The rule written out by purpose numbers (counted from 1).
 bool AllGiven(const std::string& purposes) {
     if (purposes.size() < 10) {
         return false;
     }
-    for (const char* purpose : {"1", "2", "3", "4", "7", "9", "10"}) {
-        if (purposes[static_cast<std::size_t>(std::atoi(purpose) - 1)] != '1') {
+    for (const std::size_t purpose : {1u, 2u, 3u, 4u, 7u, 9u, 10u}) {
+        if (purposes[purpose - 1] != '1') {
             return false;
         }
     }
