@@ -12,6 +12,7 @@
 #include "game/GameScenes.h"
 #include "game/bot/SessionRunner.h"
 #include "game/round/PausePanel.h"
+#include "sdk/ConsentSdk.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/SecondarySdk.h"
 
@@ -121,9 +122,11 @@ int RunWindow(const WindowRunOptions& options) {
         const bool scripted = !options.screenshot.empty();
         windowOptions.playerInput = !options.bot && !scripted;
         if (windowOptions.playerInput) {
-            // A person closes the ads the window draws; the bot and scripted runs watch them out.
+            // A person closes the ads and answers the consent form the window draws; the bot and
+            // scripted runs watch the ads out and give the configured answer.
             engine.Module<sdk::MediationSdk>().SetViewer(sdk::AdViewer::Person);
             engine.Module<sdk::SecondarySdk>().SetViewer(sdk::AdViewer::Person);
+            engine.Module<sdk::ConsentSdk>().SetViewer(sdk::FormViewer::Person);
         }
         windowOptions.sound = !scripted;
         windowOptions.pauseWhenAway = !scripted;

@@ -1,6 +1,7 @@
 #include "sdk/AppServicesApp.h"
 #include "sdk/BVMonetization.h"
 #include "sdk/Connectivity.h"
+#include "sdk/ConsentSdk.h"
 #include "sdk/MediationSdk.h"
 #include "sdk/SecondarySdk.h"
 #include "sdk/StandInConfig.h"
@@ -12,7 +13,8 @@ namespace sdk {
 std::vector<ConfigKey> StandInSections() {
     return {
         Connectivity::ConfigSection(),   MediationSdk::ConfigSection(),   SecondarySdk::ConfigSection(),
-        AppServicesApp::ConfigSection(), BVMonetization::ConfigSection(), SystemLanguage::ConfigSection(),
+        ConsentSdk::ConfigSection(),     AppServicesApp::ConfigSection(), BVMonetization::ConfigSection(),
+        SystemLanguage::ConfigSection(),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiQuery.h"
 #include "frontend/ui/AdOverlay.h"
+#include "frontend/ui/ConsentOverlay.h"
 
 #include <ranges>
 
@@ -24,6 +25,9 @@ int InputRouter::FingerFor(SDL_FingerID id) {
 void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
     const glm::vec2 size(drawable);
     viewport = size;
+    if (ConsentOverlay::Handle(engine, event)) {
+        return; // the consent form covers the game
+    }
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
@@ -65,6 +69,10 @@ void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
 }
 
 void InputRouter::UpdateStick(glm::vec2 gamepadStick) {
+    if (ConsentOverlay::Covers(engine)) {
+        engine.Module<engine::input::Input>().QueueStick(glm::vec2(0.0f)); // nobody walks behind the form
+        return;
+    }
     const glm::vec2 fromKeys = keys.Axes();
     engine.Module<engine::input::Input>().QueueStick(fromKeys != glm::vec2(0.0f) ? fromKeys : gamepadStick);
 }
@@ -88,8 +96,8 @@ void InputRouter::CancelAll() {
 // The hit tests run now, on the frame the player saw; the presses take effect at the next
 // frame's input point, like every other source of input.
 void InputRouter::PointerDown(int finger, glm::vec2 point) {
-    if (AdOverlay::Press(engine, point, viewport)) {
-        return; // a full-screen ad covers the game
+    if (ConsentOverlay::Press(engine, point, viewport) || AdOverlay::Press(engine, point, viewport)) {
+        return; // the consent form or a full-screen ad covers the game
     }
     auto& input = engine.Module<engine::input::Input>();
     input.QueuePress(finger, point);

@@ -5,6 +5,8 @@
 //   - a press and release on the same button presses it (Button::Click); a drag that starts on
 //     a scroll view drags it and snaps on release;
 //   - WASD / arrows, or else the first game controller's left stick, give the stick values;
+//   - while the consent SDK's form is open it takes the presses, keys and controller buttons
+//     (ConsentOverlay) and the stick stays still;
 //   - Escape goes back: it presses the topmost interactable button its builder marked as a
 //     back control (Button::isBack), as a phone's back key would.
 // Everything is queued in the input module and takes effect at the next frame's input point;

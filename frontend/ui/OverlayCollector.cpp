@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/ImmediateGui.h"
 #include "frontend/ui/AdOverlay.h"
+#include "frontend/ui/ConsentOverlay.h"
 #include "frontend/ui/OverlayElements.h"
 #include "sdk/AndroidToasts.h"
 
@@ -48,6 +49,7 @@ UiLayer OverlayCollector::Collect(engine::Engine& engine, glm::ivec2 viewport) {
     AdOverlay::Collect(engine, glm::vec2(viewport), layer);
     AddGuiControls(engine, static_cast<float>(viewport.y), layer);
     AddToast(engine, glm::vec2(viewport), layer);
+    ConsentOverlay::Collect(engine, glm::vec2(viewport), layer); // over everything, as the SDK's form
     return layer;
 }
 

@@ -12,6 +12,7 @@
 #include "game/shell/MainMenuHandler.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
+#include "monetization/services/ConsentPreferences.h"
 
 #include <functional>
 
@@ -146,6 +147,26 @@ void AddToggle(engine::GameObject& popup, const engine::JsonField& data, const c
     offField = &off;
 }
 
+// The privacy-options button, shown by its ConsentPreferences only where the options are
+// required, and the panel over the whole menu while they open.
+void AddPrivacyOptions(engine::GameObject& canvas, engine::GameObject& popup, const engine::JsonField& data) {
+    auto& preferences = popup.AddComponent<ConsentPreferences>();
+    const engine::JsonField button = data.Get("privacyOptionsButton");
+    preferences.SettingsBtn =
+        &AddButton(popup, MainMenuSceneBuilder::privacyOptionsButtonName, button, button,
+                   engine::WhileAlive(preferences, [](ConsentPreferences& live) { live.OpenSettings(); }))
+             .gameObject();
+    const engine::JsonField loadingData = data.Get("privacyOptionsLoading");
+    engine::GameObject& loading =
+        uiparts::AddImage(canvas, "PrivacyOptionsLoading", loadingData.Get("backdrop")).gameObject();
+    uiparts::AddText(loading, "Label", loadingData.Get("label"));
+    loading.SetActive(false);
+    preferences.LoadingPanel = &loading;
+    engine::WiringCheck("ConsentPreferences", "MainMenuSceneBuilder")
+        .Field("LoadingPanel", preferences.LoadingPanel)
+        .Field("SettingsBtn", preferences.SettingsBtn);
+}
+
 void BuildSettingsPanel(engine::GameObject& canvas, const engine::JsonField& data, MainMenuHandler& menu) {
     engine::GameObject& popup = AddPopupPanel(canvas, "SettingsPanel", data, menu.settingsPanel);
     uiparts::AddText(popup, "Title", data.Get("title"));
@@ -166,6 +187,7 @@ void BuildSettingsPanel(engine::GameObject& canvas, const engine::JsonField& dat
     AddButton(popup, MainMenuSceneBuilder::settingsBackButtonName, data.Get("backButton"), menu,
               [](MainMenuHandler& live) { live.OnBack_SettingsButton(); })
         .isBack = true;
+    AddPrivacyOptions(canvas, popup, data);
 }
 
 void BuildMoreFollowersPanel(engine::GameObject& canvas, const engine::JsonField& data,

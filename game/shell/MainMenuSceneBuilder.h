@@ -22,6 +22,7 @@ public:
     static constexpr const char* settingsButtonName = "SettingsButton";
     static constexpr const char* settingsBackButtonName = "SettingsBackButton";
     static constexpr const char* policyButtonName = "PolicyButton";
+    static constexpr const char* privacyOptionsButtonName = "PrivacyOptionsButton";
     static constexpr const char* musicOnButtonName = "MusicOnButton";
     static constexpr const char* musicOffButtonName = "MusicOffButton";
     static constexpr const char* sfxOnButtonName = "SfxOnButton";

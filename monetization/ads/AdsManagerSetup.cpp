@@ -9,6 +9,8 @@
 #include "monetization/services/FetchAdsRemoteSettings.h"
 #include "monetization/services/InternetPanelManager.h"
 
+#include <algorithm>
+
 namespace adsetup {
 namespace {
 
@@ -52,6 +54,23 @@ void ReadEditorValues(AdsManager& ads, const engine::JsonField& data) {
     ads.NextAppOpenDelay = data.Int("NextAppOpenDelay", ads.NextAppOpenDelay);
 }
 
+// The hashed identifier of a test device: 32 upper-case hexadecimal digits and an underscore.
+bool IsTestDeviceHash(const std::string& text) {
+    constexpr std::size_t digits = 32;
+    return text.size() == digits + 1 && text.back() == '_' &&
+           std::all_of(text.begin(), text.end() - 1,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+AdmobConsentController& AddConsentController(engine::GameObject& object, const engine::JsonField& data) {
+    auto& consent = object.AddComponent<AdmobConsentController>();
+    consent.TestDeviceID = data.String("TestDeviceID", consent.TestDeviceID);
+    if (!IsTestDeviceHash(consent.TestDeviceID)) {
+        data.Get("TestDeviceID").Fail("not a test device hash (32 upper-case hexadecimal digits and \"_\")");
+    }
+    return consent;
+}
+
 } // namespace
 
 AdsManager& AddAdsManager(engine::Engine& engine, const engine::JsonField& data) {
@@ -61,7 +80,7 @@ AdsManager& AddAdsManager(engine::Engine& engine, const engine::JsonField& data)
     ReadEditorValues(ads, data);
     ads.Applovin = &object.AddComponent<AdNetworkAppLovin>();
     ads.Admob = &object.AddComponent<AdNetworkAdmob>();
-    ads.ConsentSettings = &object.AddComponent<AdmobConsentController>();
+    ads.ConsentSettings = &AddConsentController(object, data);
     ads.InternetPanel = &object.AddComponent<InternetPanelManager>();
     ads.RemoteConfig = &object.AddComponent<FetchAdsRemoteSettings>();
     return ads;

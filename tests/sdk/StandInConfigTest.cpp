@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "appServices.dependencySeconds: expected a number from 0 to 3600"},
         Refusal{R"({"android":{"advertisingId":1}})", "android.advertisingId: expected true or false"},
         Refusal{R"({"language":7})", "language: expected a text"},
+        Refusal{R"({"consent":{"region":"EU"}})", R"(consent.region: expected "EEA" or "other")"},
+        Refusal{R"({"consent":{"answer":"111111111"}})",
+                R"(consent.answer: expected "accept-all", "reject-all", "none" or ten "0"/"1" characters)"},
+        Refusal{R"({"consent":{"silent":"yes"}})", "consent.silent: expected true or false"},
         Refusal{R"([])", "the file: expected an object"}));
 
 TEST(StandInConfigTest, LeftOutKeysReadTheirDefaultsAndGivenOnesTheirValues) {

@@ -64,6 +64,15 @@ TEST_F(MainMenuTest, TheBuiltMenuHasEveryWire) {
     EXPECT_FALSE(session->LoggedStartingWith("wiring:"));
 }
 
+TEST_F(MainMenuTest, ThePrivacyOptionsButtonSitsInTheSettingsPanelAndHidesWhileTheOptionsAreNotRequired) {
+    const MainMenuHandler& menu = session->EnterMenu();
+    ASSERT_TRUE(session->Press(MenuButton::OpenSettings));
+    const engine::Transform* button = menu.settingsPanel->transform.Find(
+        std::string("Popup/") + MainMenuSceneBuilder::privacyOptionsButtonName);
+    ASSERT_NE(button, nullptr) << "a button of the settings popup";
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "no consent information says the options are required";
+}
+
 TEST_F(MainMenuTest, EveryVisitRestartsTheMenuMusicWithAFadeIn) {
     session->EnterMenu();
     const engine::AudioSource& music = *AudioManager::Instance->MusicSource;

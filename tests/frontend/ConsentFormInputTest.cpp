@@ -1,0 +1,111 @@
+// The consent form in the window, answered by a person through the window's input paths: the
+// mouse on its rows and answers, the keys, and a game controller.
+
+#include "engine/Engine.h"
+#include "frontend/input/InputRouter.h"
+#include "frontend/ui/ConsentOverlay.h"
+#include "sdk/ConsentSdk.h"
+#include "sdk/DefaultPreferences.h"
+#include "sdk/StandInHost.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr glm::ivec2 drawable{1280, 720};
+
+SDL_Event Key(SDL_Scancode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = code;
+    return event;
+}
+
+SDL_Event Button(SDL_GameControllerButton button) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
+// A left click (press and release) at the centre of a form item.
+std::vector<SDL_Event> Click(int item) {
+    const engine::ui::Rect rect = frontend::ConsentOverlay::ItemRect(item, glm::vec2(drawable));
+    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = static_cast<int>(centre.x);
+    down.button.y = drawable.y - static_cast<int>(centre.y);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    return {down, up};
+}
+
+std::vector<SDL_Event> Clicks(std::initializer_list<int> items) {
+    std::vector<SDL_Event> events;
+    for (const int item : items) {
+        const auto click = Click(item);
+        events.insert(events.end(), click.begin(), click.end());
+    }
+    return events;
+}
+
+struct Answering {
+    const char* name;
+    std::vector<SDL_Event> events;
+    const char* stored; // "IABTCF_PurposeConsents" afterwards
+};
+
+class ConsentFormInputTest : public ::testing::TestWithParam<Answering> {};
+
+TEST_P(ConsentFormInputTest, APersonAnswersTheFormAndTheSdkStoresTheChoice) {
+    testsupport::TempDir dir;
+    engine::Engine engine{engine::EngineOptions(dir.Path())};
+    engine.Module<sdk::StandInHost>().Configure(sdk::StandInConfig::Parse(R"({"consent":{"region":"EEA"}})"),
+                                                sdk::StandInMode::Headless);
+    auto& consent = engine.Module<sdk::ConsentSdk>();
+    consent.SetViewer(sdk::FormViewer::Person);
+    consent.RequestConsentInfoUpdate({}, {});
+    engine.Step(0.1f);
+    int closed = 0;
+    consent.LoadAndShowConsentFormIfRequired([&closed](const std::optional<std::string>& error) {
+        EXPECT_FALSE(error);
+        ++closed;
+    });
+    engine.Step(0.1f);
+    ASSERT_TRUE(consent.ShowingForm());
+
+    frontend::InputRouter router(engine);
+    for (const SDL_Event& event : GetParam().events) {
+        router.Handle(event, drawable);
+    }
+    engine.Step(0.1f);
+    EXPECT_FALSE(consent.ShowingForm());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(engine.Module<sdk::DefaultPreferences>().GetString("IABTCF_PurposeConsents"),
+              GetParam().stored);
+    EXPECT_EQ(engine.Module<sdk::DefaultPreferences>().GetInt("IABTCF_gdprApplies"), 1);
+    EXPECT_EQ(consent.ConsentStatus(), sdk::ConsentInformationStatus::Obtained);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConsentFormInputTest,
+    ::testing::Values(
+        Answering{"MouseTicksAndConfirms", Clicks({0, 1, 2, 3, 6, 8, 9, 9, 9, sdk::ConsentForm::confirm}),
+                  "1111001011"},
+        Answering{"MouseRejectsAll", Clicks({4, sdk::ConsentForm::rejectAll}), "0000000000"},
+        Answering{"KeysMoveToRejectAll", {Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_RETURN)}, "0000000000"},
+        Answering{"KeysWrapToTheFirstPurpose",
+                  {Key(SDL_SCANCODE_TAB), Key(SDL_SCANCODE_TAB), Key(SDL_SCANCODE_TAB),
+                   Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_UP), Key(SDL_SCANCODE_RETURN)},
+                  "1000000000"},
+        Answering{"ControllerAcceptsAll",
+                  {Button(SDL_CONTROLLER_BUTTON_B), Button(SDL_CONTROLLER_BUTTON_A)},
+                  "1111111111"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
