@@ -59,12 +59,31 @@ void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
             event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
             Back();
         }
+        if (event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F3) {
+            HoldThreeFingers(true);
+        }
         break;
     case SDL_KEYUP:
         keys.Set(event.key.keysym.scancode, false);
+        if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
+            HoldThreeFingers(false);
+        }
         break;
     default:
         break;
+    }
+}
+
+// Finger ids below the mouse's, so they never meet a real finger's; only the touch list sees them.
+void InputRouter::HoldThreeFingers(bool down) {
+    constexpr int firstFinger = engine::input::mouseFinger - 1;
+    auto& input = engine.Module<engine::input::Input>();
+    for (int i = 0; i < 3; ++i) {
+        if (down) {
+            input.QueuePress(firstFinger - i, glm::vec2(static_cast<float>(i + 1)));
+        } else {
+            input.QueueRelease(firstFinger - i);
+        }
     }
 }
 
@@ -90,6 +109,7 @@ void InputRouter::CancelAll() {
     presses.clear();
     fingers.clear();
     keys.ReleaseAll();
+    HoldThreeFingers(false);
     input.QueueStick(glm::vec2(0.0f));
 }
 

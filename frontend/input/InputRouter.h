@@ -8,7 +8,9 @@
 //   - while the consent SDK's form is open it takes the presses, keys and controller buttons
 //     (ConsentOverlay) and the stick stays still;
 //   - Escape goes back: it presses the topmost interactable button its builder marked as a
-//     back control (Button::isBack), as a phone's back key would.
+//     back control (Button::isBack), as a phone's back key would;
+//   - F3 held puts three extra fingers down in the screen's top-left corner (a three-finger
+//     touch, for gestures a desktop cannot make otherwise); they press no button.
 // Everything is queued in the input module and takes effect at the next frame's input point;
 // hit tests run when the event comes, on the frame the player saw.
 // Points are screen pixels (origin top-left, y down) of the drawable, as the engine expects.
@@ -58,6 +60,7 @@ private:
     };
 
     [[nodiscard]] int FingerFor(SDL_FingerID id);
+    void HoldThreeFingers(bool down);
     glm::vec2 viewport{0.0f}; // the drawable size of the last event, for the ads' close button
     [[nodiscard]] glm::vec2 MousePoint(int x, int y) const { return glm::vec2(x, y) * pixelScale; }
 
