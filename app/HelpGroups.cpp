@@ -18,17 +18,13 @@ constexpr std::string_view tools = "Tools";
 constexpr std::string_view data = "Data";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 21> groups{{
-    {"--seed", play},          {"--frames", play},
-    {"--bot", play},           {"--scene", play},
-    {"--device-memory", play}, {"--device-cpus", play},
-    {"--headless", headless},  {"--rounds", headless},
-    {"--menu", headless},      {"--bot-watch-ads", headless},
-    {"--screenshot", tools},   {"--frame-times", tools},
-    {"--help", tools},         {"--help-all", tools},
-    {"--version", tools},      {"device", tools},
-    {"balance", tools},        {"--data-dir", data},
-    {"--content-dir", data},   {"--sdk-config", data},
-    {"prefs", data},
+    {"--seed", play},          {"--frames", play},       {"--bot", play},
+    {"--device-memory", play}, {"--device-cpus", play},  {"--headless", headless},
+    {"--rounds", headless},    {"--menu", headless},     {"--bot-watch-ads", headless},
+    {"--screenshot", tools},   {"--frame-times", tools}, {"--help", tools},
+    {"--help-all", tools},     {"--version", tools},     {"device", tools},
+    {"balance", tools},        {"--data-dir", data},     {"--content-dir", data},
+    {"--sdk-config", data},    {"prefs", data},          {"--scene", play},
 }};
 
 std::string_view GroupOf(std::string_view name) {
