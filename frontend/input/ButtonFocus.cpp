@@ -12,7 +12,7 @@
 namespace frontend {
 namespace {
 
-constexpr float brighten = 0.35f; // towards white
+constexpr float brighten = 0.45f; // towards white
 
 glm::vec4 Brighter(glm::vec4 colour) {
     return {glm::mix(glm::vec3(colour), glm::vec3(1.0f), brighten), colour.a};
