@@ -42,6 +42,10 @@ int RunSession(engine::Engine& engine, PlayerBot& bot, const RunOptions& options
 
 } // namespace
 
+std::string StartScene(const RunOptions& options) {
+    return options.scene.empty() ? FirstSceneName() : options.scene;
+}
+
 int RunHeadless(const RunOptions& options) {
     try {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
@@ -58,7 +62,7 @@ int RunHeadless(const RunOptions& options) {
         if (options.rounds > 0) {
             return RunSession(engine, *bot, options);
         }
-        engine.Scenes().LoadScene(FirstSceneName());
+        engine.Scenes().LoadScene(StartScene(options));
         const long long frames = options.frames >= 0 ? options.frames : defaultFrameLimit;
         for (long long frame = 0; frame < frames && !(bot && bot->Finished()); ++frame) {
             engine.Step(frameStep);

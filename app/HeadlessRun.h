@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace app {
 
@@ -23,7 +24,11 @@ struct RunOptions {
     bool endThroughMenu = false;  // the session ends through the home button and the main menu
     bool botWatchAds = false;     // the bot takes rewarded offers
     sdk::StandInConfig sdkConfig; // the outside world the stand-in SDKs play (--sdk-config)
+    std::string scene;            // the scene to start with (--scene); empty: the splash
 };
+
+// The scene a run with these options starts with.
+[[nodiscard]] std::string StartScene(const RunOptions& options);
 
 // Returns the process exit code.
 [[nodiscard]] int RunHeadless(const RunOptions& options);

@@ -17,14 +17,14 @@ constexpr std::string_view headless = "Headless";
 constexpr std::string_view tools = "Tools";
 constexpr std::string_view data = "Data";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> groups{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> groups{{
     {"--seed", play},          {"--frames", play},       {"--bot", play},
     {"--device-memory", play}, {"--device-cpus", play},  {"--headless", headless},
     {"--rounds", headless},    {"--menu", headless},     {"--bot-watch-ads", headless},
     {"--screenshot", tools},   {"--frame-times", tools}, {"--help", tools},
     {"--help-all", tools},     {"--version", tools},     {"device", tools},
     {"balance", tools},        {"--data-dir", data},     {"--content-dir", data},
-    {"--sdk-config", data},    {"prefs", data},
+    {"--sdk-config", data},    {"prefs", data},          {"--scene", play},
 }};
 
 std::string_view GroupOf(std::string_view name) {
@@ -38,8 +38,10 @@ std::string_view GroupOf(std::string_view name) {
 
 constexpr const char* footer =
     "In the window: F11 toggles fullscreen, Escape goes back or pauses, WASD, the arrow keys, a\n"
-    "mouse drag or a gamepad's left stick walks. The window's size and place are kept in\n"
-    "$XDG_CONFIG_HOME/outfit-arena/settings.json. See outfit-arena(6).";
+    "mouse drag or a gamepad's left stick walks; Tab / Shift+Tab or the D-pad move a focus over\n"
+    "the buttons, Enter, Space or the gamepad's A button press it; F3 held is three fingers.\n"
+    "The window's size and place are kept in $XDG_CONFIG_HOME/outfit-arena/settings.json.\n"
+    "See outfit-arena(6).";
 
 // The top level's help lists the groups in a fixed order, each with its options and then its
 // subcommands; a subcommand's own help keeps CLI11's layout.

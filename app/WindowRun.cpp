@@ -137,7 +137,7 @@ int RunWindow(const WindowRunOptions& options) {
         windowOptions.onBackKey = PausePanel::OnBackKey;
         frontend::GameWindow window(engine, windowOptions);
         RegisterGameScenes(engine);
-        engine.Scenes().LoadScene(FirstSceneName());
+        engine.Scenes().LoadScene(StartScene(options.run));
         if (options.bot) {
             (void)AttachDemoSession(engine); // whole rounds, one after the other
         }

@@ -13,6 +13,7 @@
 #include "app/WindowRun.h"
 #include "engine/Log.h"
 #include "frontend/platform/StartErrorBox.h"
+#include "game/GameScenes.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--menu", run.endThroughMenu,
                  "Headless session: end through the home button and the main menu");
     cli.add_flag("--bot-watch-ads", run.botWatchAds, "Headless session: the bot watches rewarded videos");
+    cli.add_option("--scene", run.scene,
+                   "Start with this scene instead of the splash: TestAds is the ads test screen (three "
+                   "fingers at once, or F3 held in the window, switch off the automatic app-open ad)")
+        ->check(CLI::IsMember(StartSceneNames()))
+        ->excludes("--rounds");
     app::WindowRunOptions window;
     cli.add_flag("--bot", window.bot, "In the window, let the bot play (a demo)");
     cli.add_option("--screenshot", window.screenshot,

@@ -4,6 +4,7 @@
 #include "game/round/GameplaySceneBuilder.h"
 #include "game/shell/MainMenuSceneBuilder.h"
 #include "game/shell/SplashSceneBuilder.h"
+#include "game/shell/TestAdsSceneBuilder.h"
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine.Scenes().Register(SplashSceneBuilder::sceneName,
@@ -12,8 +13,14 @@ void RegisterGameScenes(engine::Engine& engine) {
                              [&engine](engine::Scene& scene) { MainMenuSceneBuilder::Build(engine, scene); });
     engine.Scenes().Register(GameplaySceneBuilder::sceneName,
                              [&engine](engine::Scene& scene) { GameplaySceneBuilder::Build(engine, scene); });
+    engine.Scenes().Register(TestAdsSceneBuilder::sceneName,
+                             [&engine](engine::Scene& scene) { TestAdsSceneBuilder::Build(engine, scene); });
 }
 
 std::string FirstSceneName() {
     return SplashSceneBuilder::sceneName;
+}
+
+std::vector<std::string> StartSceneNames() {
+    return {SplashSceneBuilder::sceneName, TestAdsSceneBuilder::sceneName};
 }

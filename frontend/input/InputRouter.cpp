@@ -55,20 +55,83 @@ void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
         fingers.erase(event.tfinger.fingerId);
         break;
     case SDL_KEYDOWN:
-        if (event.key.repeat == 0 && !keys.Set(event.key.keysym.scancode, true) &&
-            event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
-            Back();
-        }
+        HandleKeyDown(event.key);
         break;
     case SDL_KEYUP:
         keys.Set(event.key.keysym.scancode, false);
+        if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
+            HoldThreeFingers(false);
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        HandleControllerButton(event.cbutton.button);
         break;
     default:
         break;
     }
 }
 
+void InputRouter::HandleKeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (key.repeat != 0) {
+        if (code == SDL_SCANCODE_TAB) {
+            focus.Move((key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : 1); // held Tab keeps moving
+        }
+        return;
+    }
+    if (!keys.Set(code, true) && code == SDL_SCANCODE_ESCAPE) {
+        Back();
+    }
+    switch (code) {
+    case SDL_SCANCODE_F3:
+        HoldThreeFingers(true);
+        break;
+    case SDL_SCANCODE_TAB:
+        focus.Move((key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : 1);
+        break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+    case SDL_SCANCODE_SPACE:
+        (void)focus.Press();
+        break;
+    default:
+        break;
+    }
+}
+
+void InputRouter::HandleControllerButton(std::uint8_t button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        focus.Move(1);
+        break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        focus.Move(-1);
+        break;
+    case SDL_CONTROLLER_BUTTON_A:
+        (void)focus.Press();
+        break;
+    default:
+        break;
+    }
+}
+
+// Finger ids below the mouse's, so they never meet a real finger's; only the touch list sees them.
+void InputRouter::HoldThreeFingers(bool down) {
+    constexpr int firstFinger = engine::input::mouseFinger - 1;
+    auto& input = engine.Module<engine::input::Input>();
+    for (int i = 0; i < 3; ++i) {
+        if (down) {
+            input.QueuePress(firstFinger - i, glm::vec2(static_cast<float>(i + 1)));
+        } else {
+            input.QueueRelease(firstFinger - i);
+        }
+    }
+}
+
 void InputRouter::UpdateStick(glm::vec2 gamepadStick) {
+    focus.Refresh();
     if (ConsentOverlay::Covers(engine)) {
         engine.Module<engine::input::Input>().QueueStick(glm::vec2(0.0f)); // nobody walks behind the form
         return;
@@ -90,6 +153,7 @@ void InputRouter::CancelAll() {
     presses.clear();
     fingers.clear();
     keys.ReleaseAll();
+    HoldThreeFingers(false);
     input.QueueStick(glm::vec2(0.0f));
 }
 

@@ -8,15 +8,21 @@
 //   - while the consent SDK's form is open it takes the presses, keys and controller buttons
 //     (ConsentOverlay) and the stick stays still;
 //   - Escape goes back: it presses the topmost interactable button its builder marked as a
-//     back control (Button::isBack), as a phone's back key would.
+//     back control (Button::isBack), as a phone's back key would;
+//   - Tab / Shift+Tab or a controller's D-pad move a focus over the topmost buttons, Enter, Space
+//     or the controller's A button press the focused one (ButtonFocus);
+//   - F3 held puts three extra fingers down in the screen's top-left corner (a three-finger
+//     touch, for gestures a desktop cannot make otherwise); they press no button.
 // Everything is queued in the input module and takes effect at the next frame's input point;
 // hit tests run when the event comes, on the frame the player saw.
 // Points are screen pixels (origin top-left, y down) of the drawable, as the engine expects.
 
 #include "engine/Handle.h"
+#include "frontend/input/ButtonFocus.h"
 #include "frontend/input/KeyboardStick.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 
@@ -32,7 +38,7 @@ namespace frontend {
 
 class InputRouter {
 public:
-    explicit InputRouter(engine::Engine& engine) : engine(engine) {}
+    explicit InputRouter(engine::Engine& engine) : engine(engine), focus(engine) {}
 
     // Pixels of the drawable per window point (high-DPI screens have more than one).
     void SetPixelScale(glm::vec2 scale) { pixelScale = scale; }
@@ -50,6 +56,7 @@ public:
     bool Back();
 
     [[nodiscard]] const KeyboardStick& Keys() const { return keys; }
+    [[nodiscard]] ButtonFocus& Focus() { return focus; }
 
 private:
     struct Press {
@@ -58,12 +65,16 @@ private:
     };
 
     [[nodiscard]] int FingerFor(SDL_FingerID id);
+    void HoldThreeFingers(bool down);
+    void HandleKeyDown(const SDL_KeyboardEvent& key);
+    void HandleControllerButton(std::uint8_t button);
     glm::vec2 viewport{0.0f}; // the drawable size of the last event, for the ads' close button
     [[nodiscard]] glm::vec2 MousePoint(int x, int y) const { return glm::vec2(x, y) * pixelScale; }
 
     engine::Engine& engine;
     glm::vec2 pixelScale{1.0f};
     KeyboardStick keys;
+    ButtonFocus focus;
     std::map<int, Press> presses;
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 0;

@@ -139,8 +139,7 @@ void ItemHolder::ChangeDress_Player(DressUpManager* dressUpManager) {
     ActiveDeactiveItem();
 
     if (player->tickets > 0) {
-        // The remote switch for in-game interstitials joins with the remote ad settings.
-        if (InGameAd::CanShow) {
+        if (AdsManager::RemoteSettings().InGameAd && InGameAd::CanShow) {
             InGameAd::ShowInterstitial();
         }
         SoftHaptic();

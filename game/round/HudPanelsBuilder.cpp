@@ -14,6 +14,7 @@
 #include "game/round/UIManager.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
+#include "monetization/ads/InGameAd.h"
 
 #include <functional>
 #include <optional>
@@ -115,6 +116,14 @@ void AddLoadingAdsPanel(const engine::JsonField& data, engine::GameObject& canva
     hud.loadingAdsPanel = &panel;
 }
 
+// Its own object, active from the scene's first frame, wheel included: the period of play
+// between in-game interstitials counts from there.
+void AddInGameAd(engine::Engine& engine, const engine::JsonField& data, UIManager& hud) {
+    auto& inGameAd = engine.CreateGameObject("InGameAd").AddComponent<InGameAd>();
+    inGameAd.InterstitialDelay = data.Float("InterstitialDelay", InGameAd::defaultInterstitialDelay);
+    inGameAd.openAdPanel = engine::WhileAlive(hud, &UIManager::ShowAdPanel);
+}
+
 } // namespace
 
 void HudPanelsBuilder::Build(engine::Engine& engine, UIManager& hud, GameplayHandler& handler) {
@@ -140,4 +149,5 @@ void HudPanelsBuilder::Build(engine::Engine& engine, UIManager& hud, GameplayHan
     AddMoreTicketsPanel(root, canvas, hud, handler);
     AddTimeOverPanel(root, canvas, hud);
     AddLoadingAdsPanel(root.Get("loadingAdsPanel"), canvas, hud);
+    AddInGameAd(engine, root.Get("inGameAd"), hud);
 }

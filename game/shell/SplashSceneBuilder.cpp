@@ -7,6 +7,7 @@
 #include "engine/JsonField.h"
 #include "engine/WiringCheck.h"
 #include "engine/ui/Image.h"
+#include "game/shell/AppOpenStandbyBuilder.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
 #include "game/shell/ShellSceneParts.h"
@@ -110,4 +111,5 @@ void SplashSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
         engine::JsonDocument::Load(shell::ContentFile(engine, adsetup::contentFile));
     adsetup::AddAdsManager(engine, ads.Root());
     AddSplashHandler(engine, root.Get("splash"), ads.Root().Bool("showAppOpenOnStart", true));
+    shell::AddAppOpenStandby(engine, root.Get("appOpenStandby"));
 }

@@ -104,7 +104,8 @@ TEST_F(CommandLineTest, PrefsToolSetsGetsListsAndDeletes) {
 TEST_F(CommandLineTest, BadInputGetsOneLineAndANonZeroExit) {
     for (const char* arguments :
          {"--bogus", "--seed nope --headless", "--frames -4 --headless", "prefs set X",
-          "prefs set X --int 1 --string y", "prefs get", "prefs get Missing"}) {
+          "prefs set X --int 1 --string y", "prefs get", "prefs get Missing", "--headless --scene Gameplay",
+          "--headless --scene TestAds --rounds 1"}) {
         SCOPED_TRACE(arguments);
         const auto run = RunApp(binary, std::string(arguments) + DataDir());
         EXPECT_NE(run.exitCode, 0);

@@ -152,3 +152,82 @@ TEST_F(InputRouterTest, EscapePressesTheTopmostButtonMarkedBack) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(clicks + feedback, 0);
 }
+
+namespace {
+
+SDL_Event KeyDown(SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = code;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+SDL_Event ControllerButton(SDL_GameControllerButton button) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
+} // namespace
+
+// Keys and the controller reach the buttons of the topmost canvas that has any, in build order;
+// the first press only focuses, the focused picture is drawn brighter and restored after.
+TEST_F(InputRouterTest, KeysAndTheControllerFocusAndPressTheTopmostButtons) {
+    int hudClicks = 0;
+    int first = 0;
+    int second = 0;
+    MakeButton(MakeCanvas("Hud"), "HudButton", {100, 100}, {50, 50}, hudClicks);
+    engine::GameObject& popup = MakeCanvas("Popup", 5);
+    engine::ui::Button& firstButton = MakeButton(popup, "First", {600, 360}, {50, 50}, first);
+    MakeButton(popup, "Second", {700, 360}, {50, 50}, second);
+    const glm::vec4 ownColour = firstButton.gameObject().GetComponent<engine::ui::Image>()->color;
+
+    struct Step {
+        SDL_Event event;
+        int first, second;
+    };
+    const Step steps[] = {
+        {KeyDown(SDL_SCANCODE_RETURN), 0, 0}, // focuses First
+        {KeyDown(SDL_SCANCODE_SPACE), 1, 0},
+        {KeyDown(SDL_SCANCODE_TAB), 1, 0},
+        {ControllerButton(SDL_CONTROLLER_BUTTON_A), 1, 1},
+        {ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), 1, 1}, // wraps to First
+        {KeyDown(SDL_SCANCODE_KP_ENTER), 2, 1},
+        {KeyDown(SDL_SCANCODE_TAB, KMOD_LSHIFT), 2, 1}, // back to Second
+        {KeyDown(SDL_SCANCODE_RETURN), 2, 2},
+    };
+    for (const Step& step : steps) {
+        router.Handle(step.event, {1280, 720});
+        Deliver();
+        EXPECT_EQ(first, step.first);
+        EXPECT_EQ(second, step.second);
+    }
+    EXPECT_EQ(hudClicks, 0) << "the popup holds the focus";
+    EXPECT_EQ(firstButton.gameObject().GetComponent<engine::ui::Image>()->color, ownColour)
+        << "the focus moved on: its own colour is back";
+
+    popup.SetActive(false);
+    router.UpdateStick({0, 0});
+    router.Handle(KeyDown(SDL_SCANCODE_RETURN), {1280, 720});
+    router.Handle(KeyDown(SDL_SCANCODE_RETURN), {1280, 720});
+    Deliver();
+    EXPECT_EQ(hudClicks, 1) << "with the popup gone the HUD takes the focus";
+}
+
+TEST_F(InputRouterTest, F3HeldIsThreeFingersThatPressNoButton) {
+    auto& input = engine.Module<engine::input::Input>();
+    MakeButton(MakeCanvas("Hud"), "Corner", {0, 720}, {40, 40}, clicks); // under the fingers
+    router.Handle(KeyDown(SDL_SCANCODE_F3), {1280, 720});
+    Deliver();
+    EXPECT_EQ(input.touchCount(), 3);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.scancode = SDL_SCANCODE_F3;
+    router.Handle(up, {1280, 720});
+    engine.Step(1.0f / 60);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(clicks, 0);
+}
