@@ -185,6 +185,38 @@ INSTANTIATE_TEST_SUITE_P(
                                    return graph;
                                },
                                false},
+                      GridCase{"corridors",
+                               [] {
+                                   // One-cell corridors that bend, fork and meet at a corner, with
+                                   // dead ends: every turn of a straight run must be found.
+                                   return test::GraphFromPicture({
+                                       "####################",
+                                       "#......#...........#",
+                                       "#.####.#.#########.#",
+                                       "#.#....#.#.......#.#",
+                                       "#.#.####.#.#####.#.#",
+                                       "#.#......#.#...#...#",
+                                       "#.########.#.#.#####",
+                                       "#..........#.#.....#",
+                                       "############.#####.#",
+                                       "#............#.....#",
+                                       "####################",
+                                   });
+                               },
+                               true},
+                      GridCase{"diagonalWalls",
+                               [] {
+                                   // Staircase walls, some sealed at their corners and some with one-cell
+                                   // gaps, across open ground: routes run along and through them.
+                                   GridGraph graph({0.0f, 0.0f, 0.0f}, 24, 24, 1.0f);
+                                   for (int i = 2; i < 20; ++i) {
+                                       graph.SetWalkable({i, i}, i % 7 == 0);
+                                       graph.SetWalkable({i + 1, i}, i % 7 == 0);
+                                       graph.SetWalkable({23 - i, i}, i == 11);
+                                   }
+                                   return graph;
+                               },
+                               false},
                       GridCase{"random15", [] { return RandomGrid(40, 15, 1u); }, true},
                       GridCase{"random15Scanned", [] { return ScannedRandomGrid(40, 15, 2u); }, false},
                       GridCase{"random40", [] { return RandomGrid(40, 40, 3u); }, true},
