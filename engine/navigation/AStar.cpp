@@ -25,6 +25,12 @@ bool IsDiagonal(GridNode a, GridNode b) {
     return a.x != b.x && a.z != b.z;
 }
 
+// The index in gridSteps of a step.
+std::size_t StepIndex(GridStep step) {
+    constexpr std::array<std::uint8_t, 9> byOffset{6, 3, 7, 2, 0, 0, 5, 1, 4}; // by (dz + 1) * 3 + dx + 1
+    return byOffset[static_cast<std::size_t>((step.dz + 1) * 3 + step.dx + 1)];
+}
+
 int Sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -172,21 +178,19 @@ void PathFinder::Expand(const GridGraph& graph, std::int32_t node, GridNode to, 
 void PathFinder::TryJump(const GridGraph& graph, std::int32_t node, GridStep step, GridNode to,
                          std::int32_t goal) {
     const int row = graph.PaddedWidth();
-    const std::uint8_t* walkable = graph.PaddedWalkable();
-    const int stepX = step.dx;
-    const int stepZ = step.dz * row;
-    const std::int32_t jump = step.IsDiagonal() ? JumpDiagonal(walkable, node, stepX, stepZ, goal)
-                              : stepX != 0      ? JumpStraight(walkable, node, stepX, row, goal)
-                                                : JumpStraight(walkable, node, stepZ, 1, goal);
-    if (jump == -1) {
+    const int cells = JumpLength(graph, node, step, to, goal);
+    if (cells == 0) {
         return;
     }
+    const std::int32_t jump = node + cells * (step.dx + step.dz * row);
     NodeState& next = nodes[static_cast<std::size_t>(jump)];
     if (next.mark == ClosedMark()) {
         return;
     }
-    const GridNode target = graph.NodeOfPaddedIndex(jump);
-    const Cost g = nodes[static_cast<std::size_t>(node)].g + Octile(graph.NodeOfPaddedIndex(node), target);
+    const GridNode here = graph.NodeOfPaddedIndex(node);
+    const GridNode target{here.x + cells * step.dx, here.z + cells * step.dz};
+    const Cost g = nodes[static_cast<std::size_t>(node)].g +
+                   static_cast<Cost>(cells) * (step.IsDiagonal() ? diagonalCost : straightCost);
     if (next.mark != ReachedMark()) {
         Reach(jump, node, g, Octile(target, to));
     } else if (g < next.g) {
@@ -195,6 +199,45 @@ void PathFinder::TryJump(const GridGraph& graph, std::int32_t node, GridStep ste
         next.parent = node;
         open.Lower(OpenList::MakeKey(g + h, h, jump));
     }
+}
+
+// With the graph's jump distances a run is one look-up: it ends early only for the goal, when
+// the goal lies on a straight run's line before the run's end, or when a diagonal run passes
+// the goal's row or column (the node there is listed, so the straight run to the goal starts
+// from it). Without them (a layout edited since its last labelling) the run is walked.
+int PathFinder::JumpLength(const GridGraph& graph, std::int32_t node, GridStep step, GridNode to,
+                           std::int32_t goal) const {
+    const int row = graph.PaddedWidth();
+    const std::array<std::int16_t, 8>* table = graph.JumpTable();
+    if (!table) {
+        const std::uint8_t* walkable = graph.PaddedWalkable();
+        const int stepX = step.dx;
+        const int stepZ = step.dz * row;
+        const std::int32_t jump = step.IsDiagonal() ? JumpDiagonal(walkable, node, stepX, stepZ, goal)
+                                  : stepX != 0      ? JumpStraight(walkable, node, stepX, row, goal)
+                                                    : JumpStraight(walkable, node, stepZ, 1, goal);
+        return jump == -1 ? 0 : (jump - node) / (stepX + stepZ);
+    }
+    const int distance = table[node][StepIndex(step)];
+    const int reach = distance > 0 ? distance : -distance; // the cells the run may go
+    const GridNode here = graph.NodeOfPaddedIndex(node);
+    const int toGoalX = (to.x - here.x) * step.dx; // how far ahead the goal lies along each part
+    const int toGoalZ = (to.z - here.z) * step.dz;
+    if (!step.IsDiagonal()) {
+        const bool goalOnLine = step.dx != 0 ? to.z == here.z && toGoalX > 0 : to.x == here.x && toGoalZ > 0;
+        const int toGoal = step.dx != 0 ? toGoalX : toGoalZ;
+        if (goalOnLine && toGoal <= reach) {
+            return toGoal;
+        }
+        return distance > 0 ? distance : 0;
+    }
+    if (toGoalX > 0 && toGoalZ > 0) {
+        const int level = std::min(toGoalX, toGoalZ); // the diagonal meets the goal's row or column
+        if (level <= reach) {
+            return level;
+        }
+    }
+    return distance > 0 ? distance : 0;
 }
 
 void PathFinder::Reach(std::int32_t node, std::int32_t parent, Cost g, Cost h) {

@@ -73,6 +73,8 @@ private:
     [[nodiscard]] bool Search(const GridGraph& graph, GridNode from, GridNode to);
     void Expand(const GridGraph& graph, std::int32_t node, GridNode to, std::int32_t goal);
     void TryJump(const GridGraph& graph, std::int32_t node, GridStep step, GridNode to, std::int32_t goal);
+    [[nodiscard]] int JumpLength(const GridGraph& graph, std::int32_t node, GridStep step, GridNode to,
+                                 std::int32_t goal) const;
     void Reach(std::int32_t node, std::int32_t parent, Cost g, Cost h);
     void TracePath(const GridGraph& graph, std::int32_t goal, PathResult& result) const;
 

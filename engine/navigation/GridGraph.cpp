@@ -176,6 +176,7 @@ void GridGraph::LabelRegions() {
         }
         ++next;
     }
+    jumps.Build(padded, PaddedWidth(), depth + 2);
     regionsCurrent = true;
 }
 

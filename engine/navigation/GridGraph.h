@@ -3,6 +3,8 @@
 // [origin.x + x * nodeSize, origin.x + (x + 1) * nodeSize) x [origin.z + z * nodeSize, ...);
 // its centre sits at the graph's height, origin.y. Each node is walkable or blocked.
 
+#include "engine/navigation/JumpDistances.h"
+
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -100,13 +102,19 @@ public:
     // obstacles decides which colliders stand in the way. Increments Version.
     void Scan(std::span<const Obstacle> obstacles, float agentRadius);
 
-    // Labels which walkable nodes a path can join. Scan does this itself; after SetWalkable the
-    // labels are stale until the next LabelRegions or Scan.
+    // Labels which walkable nodes a path can join and works out the jump distances of the
+    // layout (see JumpDistances). Scan does this itself; after SetWalkable both are stale until
+    // the next LabelRegions or Scan.
     void LabelRegions();
     // True only when the labels are current and no path joins the two nodes' indices.
     [[nodiscard]] bool SurelyApart(int fromIndex, int toIndex) const {
         return regionsCurrent &&
                regions[static_cast<std::size_t>(fromIndex)] != regions[static_cast<std::size_t>(toIndex)];
+    }
+
+    // The jump distances by padded cell, or nullptr while they are stale (see LabelRegions).
+    [[nodiscard]] const std::array<std::int16_t, 8>* JumpTable() const {
+        return regionsCurrent && !jumps.Empty() ? jumps.Data() : nullptr;
     }
 
     // Grows at every Scan and at every SetWalkable that changes a node; a path planned at an
@@ -127,6 +135,7 @@ private:
     std::vector<std::uint8_t> stepMasks; // one per node, kept in step with walkable
     std::vector<std::uint8_t> padded;    // walkable inside a blocked border, see PaddedWalkable
     std::vector<std::int32_t> regions;   // per node: its connected region (-1 when blocked)
+    JumpDistances jumps;                 // current while regionsCurrent
     bool regionsCurrent = false;
     std::uint64_t version = 0;
 };

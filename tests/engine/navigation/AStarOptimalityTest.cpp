@@ -126,8 +126,8 @@ struct GridCase {
 
 class AStarOptimalityTest : public ::testing::TestWithParam<GridCase> {};
 
-TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWhenItIs) {
-    const GridGraph graph = GetParam().make();
+// Plans between many pairs of walkable nodes and checks each against Dijkstra.
+void ExpectShortestPaths(const GridGraph& graph, bool hasUnreachablePairs) {
     PathFinder finder;
     PathResult path;
     int found = 0;
@@ -161,7 +161,20 @@ TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWh
         }
     }
     EXPECT_GT(found, 50);
-    EXPECT_EQ(unreachable > 0, GetParam().hasUnreachablePairs);
+    EXPECT_EQ(unreachable > 0, hasUnreachablePairs);
+}
+
+// Each grid twice: as its cells were set, when runs are walked cell by cell, and once labelled,
+// when they are looked up in the graph's jump distances.
+TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWhenItIs) {
+    GridGraph graph = GetParam().make();
+    {
+        SCOPED_TRACE("as made");
+        ExpectShortestPaths(graph, GetParam().hasUnreachablePairs);
+    }
+    graph.LabelRegions();
+    SCOPED_TRACE("labelled");
+    ExpectShortestPaths(graph, GetParam().hasUnreachablePairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
