@@ -9,7 +9,9 @@
 // nodes. On ground with few obstacles this lists a few dozen nodes where plain A* lists
 // hundreds; the route found is as short as plain A*'s. The octile distance guides the search.
 // The returned nodes still run cell by cell: the straight and diagonal runs between jump points
-// are filled in.
+// are filled in. Where several routes are equally short, the one chosen runs its diagonal steps
+// as early as the jump points allow, which need not be the one a plain A* would pick. With the
+// graph's jump distances current (GridGraph::JumpTable) each run is one look-up.
 //
 // Costs are kept in fixed point (sqrt(2) to 6 digits) so that equally long routes tie exactly
 // rather than by rounding noise. Among tied candidates the one nearer the goal is expanded first,
