@@ -116,15 +116,20 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) {
                              return order < placed->Order();
                          });
     modules.insert(position, std::move(module));
+    auto order = std::make_shared<std::vector<EngineModule*>>();
+    order->reserve(modules.size());
+    for (const auto& placed : modules) {
+        order->push_back(placed.get());
+    }
+    moduleOrder = std::move(order);
 }
 
-std::vector<EngineModule*> Engine::OrderedModules() const {
-    std::vector<EngineModule*> ordered;
-    ordered.reserve(modules.size());
-    for (const auto& module : modules) {
-        ordered.push_back(module.get());
+void Engine::RunModuleHook(void (EngineModule::*hook)()) {
+    // Held for the whole pass: a hook that adds a module replaces moduleOrder, not this list.
+    const std::shared_ptr<const std::vector<EngineModule*>> order = moduleOrder;
+    for (EngineModule* module : *order) {
+        (module->*hook)();
     }
-    return ordered;
 }
 
 void Engine::AdvanceClocks(float realDeltaSeconds) {
@@ -136,9 +141,7 @@ void Engine::AdvanceClocks(float realDeltaSeconds) {
 }
 
 void Engine::DeliverQueuedInput() {
-    for (EngineModule* module : OrderedModules()) {
-        module->DeliverQueuedInput();
-    }
+    RunModuleHook(&EngineModule::DeliverQueuedInput);
 }
 
 void Engine::RunUpdates() {
@@ -146,16 +149,12 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunModulesAfterUpdate() {
-    for (EngineModule* module : OrderedModules()) {
-        module->AfterUpdate();
-    }
+    RunModuleHook(&EngineModule::AfterUpdate);
 }
 
 void Engine::RunLateUpdates() {
     ForEachLiveComponent(ComponentCallback::LateUpdate);
-    for (EngineModule* module : OrderedModules()) {
-        module->AfterLateUpdate();
-    }
+    RunModuleHook(&EngineModule::AfterLateUpdate);
 }
 
 void Engine::SavePrefsIfChanged() {
@@ -189,9 +188,7 @@ void Engine::RunFixedSteps() {
         clock.inFixedStep = true;
         clock.fixedTime += clock.fixedDeltaTime;
         ForEachLiveComponent(ComponentCallback::FixedUpdate);
-        for (EngineModule* module : OrderedModules()) {
-            module->FixedStep();
-        }
+        RunModuleHook(&EngineModule::FixedStep);
         clock.inFixedStep = false;
     }
     if (steps == maxFixedStepsPerFrame) {

@@ -211,8 +211,9 @@ private:
     void RunModulesAfterUpdate();
     void RunLateUpdates();
     void SavePrefsIfChanged();
-    // The modules in their declared order, copied so a hook may touch a new module.
-    [[nodiscard]] std::vector<EngineModule*> OrderedModules() const;
+    // Calls the hook on every module in their declared order. A module a hook adds is not
+    // reached by this pass (it starts with the next one).
+    void RunModuleHook(void (EngineModule::*hook)());
     void ForEachLiveComponent(ComponentCallback callback);
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
@@ -235,6 +236,8 @@ private:
     std::map<std::type_index, TypeCache> typeCaches;    // see ComponentsOfType
     ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
+    std::shared_ptr<const std::vector<EngineModule*>> moduleOrder =
+        std::make_shared<const std::vector<EngineModule*>>(); // modules' order, renewed by AddModule
     std::map<std::type_index, EngineModule*> moduleIndex;
     std::vector<Handle<Component>> startQueue;
     std::vector<GameObject*> constructionQueue;

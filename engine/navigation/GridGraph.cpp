@@ -40,6 +40,7 @@ GridGraph::GridGraph(glm::vec3 gridOrigin, int nodesWide, int nodesDeep, float c
     walkable.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth), 1);
     stepMasks.resize(walkable.size());
     RefreshStepMasks(0, 0, width - 1, depth - 1);
+    RefreshPadded();
     LabelRegions();
 }
 
@@ -65,6 +66,7 @@ void GridGraph::SetWalkable(GridNode node, bool isWalkable) {
     const std::uint8_t value = isWalkable ? 1 : 0;
     if (cell != value) {
         cell = value;
+        padded[static_cast<std::size_t>(PaddedIndexOf(node))] = value;
         RefreshStepMasks(node.x - 1, node.z - 1, node.x + 1, node.z + 1);
         regionsCurrent = false;
         ++version;
@@ -87,6 +89,15 @@ void GridGraph::RefreshStepMasks(int x0, int z0, int x1, int z1) {
     for (int z = std::max(z0, 0); z <= std::min(z1, depth - 1); ++z) {
         for (int x = std::max(x0, 0); x <= std::min(x1, width - 1); ++x) {
             stepMasks[static_cast<std::size_t>(IndexOf({x, z}))] = ComputeStepMask({x, z});
+        }
+    }
+}
+
+void GridGraph::RefreshPadded() {
+    padded.assign(static_cast<std::size_t>(PaddedWidth()) * static_cast<std::size_t>(depth + 2), 0);
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            padded[static_cast<std::size_t>(PaddedIndexOf({x, z}))] = walkable[IndexOf({x, z})];
         }
     }
 }
@@ -133,6 +144,7 @@ void GridGraph::Scan(std::span<const Obstacle> obstacles, float agentRadius) {
         MarkBlocked(obstacle, radius);
     }
     RefreshStepMasks(0, 0, width - 1, depth - 1);
+    RefreshPadded();
     LabelRegions();
     ++version;
 }
@@ -164,6 +176,7 @@ void GridGraph::LabelRegions() {
         }
         ++next;
     }
+    jumps.Build(padded, PaddedWidth(), depth + 2);
     regionsCurrent = true;
 }
 

@@ -3,6 +3,8 @@
 // [origin.x + x * nodeSize, origin.x + (x + 1) * nodeSize) x [origin.z + z * nodeSize, ...);
 // its centre sits at the graph's height, origin.y. Each node is walkable or blocked.
 
+#include "engine/navigation/JumpDistances.h"
+
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -76,6 +78,17 @@ public:
         return stepMasks[static_cast<std::size_t>(index)];
     }
 
+    // Walkability with a ring of blocked cells around the grid, row by row, PaddedWidth() cells
+    // a row: node (x, z) sits at PaddedIndexOf({x, z}), and every neighbour of a node has an
+    // index in range, so a search may look one cell beyond the grid without a bounds check.
+    [[nodiscard]] int PaddedWidth() const { return width + 2; }
+    [[nodiscard]] int PaddedIndexOf(GridNode node) const { return (node.z + 1) * PaddedWidth() + node.x + 1; }
+    [[nodiscard]] GridNode NodeOfPaddedIndex(int index) const {
+        return {index % PaddedWidth() - 1, index / PaddedWidth() - 1};
+    }
+    [[nodiscard]] const std::uint8_t* PaddedWalkable() const { return padded.data(); }
+    [[nodiscard]] int PaddedCount() const { return static_cast<int>(padded.size()); }
+
     // The walkable node whose centre is nearest (in XZ) to the point, looking at most maxRings
     // rings of nodes beyond the point's own cell. Ties go to the nearer ring, then the lower
     // row, then the lower column. Empty when the point is outside the grid or nothing walkable is in reach.
@@ -89,13 +102,19 @@ public:
     // obstacles decides which colliders stand in the way. Increments Version.
     void Scan(std::span<const Obstacle> obstacles, float agentRadius);
 
-    // Labels which walkable nodes a path can join. Scan does this itself; after SetWalkable the
-    // labels are stale until the next LabelRegions or Scan.
+    // Labels which walkable nodes a path can join and works out the jump distances of the
+    // layout (see JumpDistances). Scan does this itself; after SetWalkable both are stale until
+    // the next LabelRegions or Scan.
     void LabelRegions();
     // True only when the labels are current and no path joins the two nodes' indices.
     [[nodiscard]] bool SurelyApart(int fromIndex, int toIndex) const {
         return regionsCurrent &&
                regions[static_cast<std::size_t>(fromIndex)] != regions[static_cast<std::size_t>(toIndex)];
+    }
+
+    // The jump distances by padded cell, or nullptr while they are stale (see LabelRegions).
+    [[nodiscard]] const std::array<std::int16_t, 8>* JumpTable() const {
+        return regionsCurrent && !jumps.Empty() ? jumps.Data() : nullptr;
     }
 
     // Grows at every Scan and at every SetWalkable that changes a node; a path planned at an
@@ -106,6 +125,7 @@ private:
     void MarkBlocked(const Obstacle& obstacle, float agentRadius);
     [[nodiscard]] std::uint8_t ComputeStepMask(GridNode node) const;
     void RefreshStepMasks(int x0, int z0, int x1, int z1);
+    void RefreshPadded();
 
     glm::vec3 origin;
     int width;
@@ -113,7 +133,9 @@ private:
     float nodeSize;
     std::vector<std::uint8_t> walkable;
     std::vector<std::uint8_t> stepMasks; // one per node, kept in step with walkable
+    std::vector<std::uint8_t> padded;    // walkable inside a blocked border, see PaddedWalkable
     std::vector<std::int32_t> regions;   // per node: its connected region (-1 when blocked)
+    JumpDistances jumps;                 // current while regionsCurrent
     bool regionsCurrent = false;
     std::uint64_t version = 0;
 };

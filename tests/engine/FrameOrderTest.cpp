@@ -33,6 +33,16 @@ public:
     void AfterUpdate() override { Record("module " + std::to_string(static_cast<int>(Place))); }
 };
 
+// Touches a module of a later place the first time it runs, in the middle of the modules' pass.
+class SpawningModule : public engine::EngineModule {
+public:
+    explicit SpawningModule(Engine& engine) : EngineModule(engine, ModuleOrder::Tweens) {}
+    void AfterUpdate() override {
+        Record("spawning module");
+        (void)engine.Module<ProbeModule<ModuleOrder::Audio>>();
+    }
+};
+
 class Probe : public Component {
 public:
     explicit Probe(std::string name) : name(std::move(name)) {}
@@ -149,6 +159,19 @@ TEST_F(FrameOrderTest, EveryPassRunsAtItsPlaceInTheFrame) {
                           "next scene built",
                           "scene activated, prefs unsaved",
                           "frame finished, prefs saved"}));
+}
+
+TEST_F(FrameOrderTest, AModuleAddedByAModuleHookJoinsFromTheNextPass) {
+    (void)engine.Module<SpawningModule>();
+    (void)engine.Module<ProbeModule<ModuleOrder::Navigation>>();
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(log, (Calls{"spawning module",
+                          "module " + std::to_string(static_cast<int>(ModuleOrder::Navigation))}));
+    log.clear();
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(log,
+              (Calls{"spawning module", "module " + std::to_string(static_cast<int>(ModuleOrder::Navigation)),
+                     "module " + std::to_string(static_cast<int>(ModuleOrder::Audio))}));
 }
 
 TEST_F(FrameOrderTest, InputQueuedFromAnywhereIsDeliveredInOrderAtTheNextInputPoint) {

@@ -126,8 +126,8 @@ struct GridCase {
 
 class AStarOptimalityTest : public ::testing::TestWithParam<GridCase> {};
 
-TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWhenItIs) {
-    const GridGraph graph = GetParam().make();
+// Plans between many pairs of walkable nodes and checks each against Dijkstra.
+void ExpectShortestPaths(const GridGraph& graph, bool hasUnreachablePairs) {
     PathFinder finder;
     PathResult path;
     int found = 0;
@@ -161,7 +161,20 @@ TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWh
         }
     }
     EXPECT_GT(found, 50);
-    EXPECT_EQ(unreachable > 0, GetParam().hasUnreachablePairs);
+    EXPECT_EQ(unreachable > 0, hasUnreachablePairs);
+}
+
+// Each grid twice: as its cells were set, when runs are walked cell by cell, and once labelled,
+// when they are looked up in the graph's jump distances.
+TEST_P(AStarOptimalityTest, EveryPathIsAsShortAsDijkstrasAndUnreachableExactlyWhenItIs) {
+    GridGraph graph = GetParam().make();
+    {
+        SCOPED_TRACE("as made");
+        ExpectShortestPaths(graph, GetParam().hasUnreachablePairs);
+    }
+    graph.LabelRegions();
+    SCOPED_TRACE("labelled");
+    ExpectShortestPaths(graph, GetParam().hasUnreachablePairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,6 +194,38 @@ INSTANTIATE_TEST_SUITE_P(
                                            const int gap = (z / 2) % 2 == 0 ? 30 : 0;
                                            graph.SetWalkable({x, z}, x == gap);
                                        }
+                                   }
+                                   return graph;
+                               },
+                               false},
+                      GridCase{"corridors",
+                               [] {
+                                   // One-cell corridors that bend, fork and meet at a corner, with
+                                   // dead ends: every turn of a straight run must be found.
+                                   return test::GraphFromPicture({
+                                       "####################",
+                                       "#......#...........#",
+                                       "#.####.#.#########.#",
+                                       "#.#....#.#.......#.#",
+                                       "#.#.####.#.#####.#.#",
+                                       "#.#......#.#...#...#",
+                                       "#.########.#.#.#####",
+                                       "#..........#.#.....#",
+                                       "############.#####.#",
+                                       "#............#.....#",
+                                       "####################",
+                                   });
+                               },
+                               true},
+                      GridCase{"diagonalWalls",
+                               [] {
+                                   // Staircase walls, some sealed at their corners and some with one-cell
+                                   // gaps, across open ground: routes run along and through them.
+                                   GridGraph graph({0.0f, 0.0f, 0.0f}, 24, 24, 1.0f);
+                                   for (int i = 2; i < 20; ++i) {
+                                       graph.SetWalkable({i, i}, i % 7 == 0);
+                                       graph.SetWalkable({i + 1, i}, i % 7 == 0);
+                                       graph.SetWalkable({23 - i, i}, i == 11);
                                    }
                                    return graph;
                                },

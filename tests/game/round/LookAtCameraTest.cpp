@@ -1,0 +1,71 @@
+// A name tag keeps facing the camera whatever moves: the camera, the tag, the tag's parent, or
+// whoever wrote the tag's rotation in between.
+
+#include "game/round/LookAtCamera.h"
+
+#include "engine/Engine.h"
+#include "support/TempDir.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Rig {
+    engine::Transform& camera;
+    engine::Transform& stand;
+    engine::Transform& tag;
+};
+
+struct Change {
+    const char* name;
+    std::function<void(Rig&)> apply;
+};
+
+class LookAtCameraTest : public ::testing::TestWithParam<Change> {};
+
+TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    engine::GameObject& camera = engine.CreateGameObject("Camera");
+    engine::GameObject& stand = engine.CreateGameObject("Stand");
+    engine::GameObject& tag = engine.CreateGameObject("Tag");
+    camera.transform.SetPosition({0.0f, 3.0f, -6.0f});
+    stand.transform.SetPosition({2.0f, 0.0f, 4.0f});
+    stand.transform.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    tag.transform.SetParent(&stand.transform, false);
+    tag.transform.localPosition = {0.0f, 2.0f, 0.0f};
+    tag.AddComponent<LookAtCamera>().target = &camera.transform;
+    Rig rig{camera.transform, stand.transform, tag.transform};
+
+    engine.Step(1.0f / 60.0f);
+    engine.Step(1.0f / 60.0f); // nothing moved: the aim stays
+    GetParam().apply(rig);
+    engine.Step(1.0f / 60.0f);
+
+    engine::GameObject& reference = engine.CreateGameObject("Reference");
+    reference.transform.SetParent(tag.transform.parent(), false);
+    reference.transform.localPosition = tag.transform.localPosition;
+    reference.transform.LookAt(camera.transform.position());
+    const glm::quat expected = reference.transform.localRotation;
+    const glm::quat actual = tag.transform.localRotation;
+    EXPECT_NEAR(glm::abs(glm::dot(expected, actual)), 1.0f, 1e-6f)
+        << GetParam().name << ": forward " << tag.transform.forward().x << ", " << tag.transform.forward().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LookAtCameraTest,
+    ::testing::Values(Change{"nothing", [](Rig&) {}},
+                      Change{"cameraMoves", [](Rig& rig) { rig.camera.localPosition.x += 4.0f; }},
+                      Change{"tagMoves", [](Rig& rig) { rig.tag.localPosition.z += 1.5f; }},
+                      Change{"parentMoves", [](Rig& rig) { rig.stand.localPosition.x -= 3.0f; }},
+                      Change{"parentTurns",
+                             [](Rig& rig) {
+                                 rig.stand.SetLocalEulerAngles({0.0f, 120.0f, 0.0f});
+                             }},
+                      Change{"rotationOverwritten",
+                             [](Rig& rig) { rig.tag.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }},
+                      Change{"reparented", [](Rig& rig) { rig.tag.SetParent(&rig.camera, true); }}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+} // namespace
