@@ -23,9 +23,10 @@ void NoInternetBot::Update() {
     }
     lastTryAt = now;
     for (engine::ui::Button* button : panel->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
-        if (button->gameObject().name == shelltemplates::retryButtonName && button->Click()) {
+        if (button->gameObject().name == shelltemplates::retryButtonName &&
+            engine::ui::QueueClick(GetEngine(), *button)) {
             ++retries;
-            engine::Log::Info("bot: no internet panel up; retry " + std::to_string(retries));
+            engine::Log::Report("bot: no internet panel up; retry " + std::to_string(retries));
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The headless player at the no-internet panel: like a player who waits a little and tries
 // again, it presses the panel's retry button every few seconds of real time while the panel is
-// up (the game clock stands still meanwhile), only through Button::Click():
+// up (the game clock stands still meanwhile), through the input queue as a pointer would:
 //     bot: no internet panel up; retry 3
 
 #include "engine/Component.h"

@@ -6,10 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/SplashPolicyPanel.h"
+#include "monetization/services/NoInternetPanel.h"
 
 void PolicyBot::Update() {
     SplashPolicyPanel* panel = GetEngine().FindObjectOfType<SplashPolicyPanel>();
-    if (!panel) {
+    // A player cannot reach the panel while the no-internet panel covers it.
+    if (!panel || GetEngine().FindObjectOfType<NoInternetPanel>()) {
         return;
     }
     const double now = engine::Time::realtimeSinceStartup();
@@ -17,6 +19,7 @@ void PolicyBot::Update() {
         panelSeen = panel;
         seenAt = now;
         answered = false;
+        policyOpened = false;
         return;
     }
     if (!answered && now - seenAt >= options.readSeconds) {
@@ -31,12 +34,14 @@ void PolicyBot::Answer(SplashPolicyPanel& panel) {
             title = text->text;
         }
     }
-    engine::Log::Info("bot: policy panel shows \"" + title + "\"; accepting");
-    if (options.openPolicyFirst && panel.m_PolicyBtn) {
-        panel.m_PolicyBtn->Click();
+    if (options.openPolicyFirst && panel.m_PolicyBtn && !policyOpened) {
+        policyOpened = engine::ui::QueueClick(GetEngine(), *panel.m_PolicyBtn);
+        engine::Log::Report("bot: policy panel shows \"" + title + "\"; opening the policy");
+        return; // accepts on a later frame, after the press went through
     }
-    if (panel.m_AcceptBtn && panel.m_AcceptBtn->Click()) {
+    if (panel.m_AcceptBtn && engine::ui::QueueClick(GetEngine(), *panel.m_AcceptBtn)) {
         answered = true;
         ++accepted;
+        engine::Log::Report("bot: policy panel shows \"" + title + "\"; accepting");
     }
 }

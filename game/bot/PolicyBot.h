@@ -1,7 +1,8 @@
 #pragma once
 // The headless player at the splash's privacy-policy panel: once the panel has been up for a
 // moment of real time it reads it, logs what it shows, optionally presses the policy button
-// first, and then presses accept, only through Button::Click(), as the window's pointer does:
+// first, and then presses accept, through the input queue, as the window's pointer does. It
+// waits while the no-internet panel covers the screen.
 //     bot: policy panel shows "PRIVACY POLICY"; accepting
 
 #include "engine/Component.h"
@@ -29,5 +30,6 @@ private:
     engine::Handle<SplashPolicyPanel> panelSeen;
     double seenAt = 0.0; // real time
     bool answered = false;
+    bool policyOpened = false;
     int accepted = 0;
 };
