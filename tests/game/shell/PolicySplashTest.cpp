@@ -4,12 +4,14 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/GameScenes.h"
 #include "game/bot/PlayerBot.h"
 #include "game/bot/PolicyBot.h"
 #include "game/round/GameplaySceneBuilder.h"
 #include "game/shell/GameData.h"
 #include "game/shell/SplashCallback.h"
+#include "game/shell/SplashLoadingDummy.h"
 #include "game/shell/SplashManager.h"
 #include "game/shell/SplashPolicyPanel.h"
 #include "game/shell/SplashSceneBuilder.h"
@@ -167,6 +169,42 @@ TEST(PolicySplashTest, TheBotReadsThePolicyAcceptsItAndTheFirstRoundLoadsOnce) {
         << "the policy was opened first";
     EXPECT_EQ(launch.ActiveScene(), GameplaySceneBuilder::sceneName);
     EXPECT_EQ(launch.gameplayLoads, 1);
+}
+
+TEST(PolicySplashTest, TheLoadingCallbackRaisesItsEventOnceFillsItsBarAndLoadsTheSceneByBuildIndex) {
+    testsupport::TempDir dir;
+    for (const bool listened : {false, true}) {
+        engine::Engine engine({dir.Path(), 1, {}});
+        engine.Scenes().Register("First", [](engine::Scene&) {});
+        engine.Scenes().Register("Second", [](engine::Scene&) {});
+        engine::GameObject& object = engine.CreateGameObject("Splash");
+        auto& bar = object.AddComponent<engine::ui::Image>();
+        auto& callback = object.AddComponent<SplashLoadingDummy>();
+        callback.LoadingBar = &bar;
+        callback.LoadingDuration = 2.0f;
+        callback.SceneToLoadIndex = 1;
+        int raised = 0;
+        if (listened) {
+            callback.OnAccept.Subscribe([&raised] { ++raised; });
+        }
+        engine.Step(frame);
+        callback.OnPolicyAccepted();
+        EXPECT_EQ(raised, listened ? 1 : 0);
+        for (int step = 0; step < 110; ++step) {
+            engine.Step(frame);
+        }
+        EXPECT_NE(engine.Scenes().GetActiveScene().name(), "Second") << "not before the bar is full";
+        const engine::Handle<engine::ui::Image> liveBar(&bar);
+        float lastFill = 0.0f;
+        for (int step = 0; step < 20 && liveBar; ++step) {
+            lastFill = liveBar->fillAmount();
+            engine.Step(frame);
+        }
+        EXPECT_GE(lastFill, 1.0f) << "the scene replaces the splash behind a full bar";
+        EXPECT_EQ(engine.Scenes().GetActiveScene().name(), "Second")
+            << (listened ? "with" : "without") << " listeners";
+        EXPECT_EQ(raised, listened ? 1 : 0);
+    }
 }
 
 } // namespace
