@@ -1,6 +1,6 @@
-// Content files of the splash, main menu and ads test scenes and the ads set-up: the first byte of an input
-// picks the file, the rest replaces it in a copy of the content, and the scene that reads it is built and
-// played for a few frames. Bad content must end in a ContentError, never in a crash.
+// Content files of the splash, main menu and ads test scenes, the ads set-up and the panel templates: the
+// first byte of an input picks the file, the rest replaces it in a copy of the content, and the scene that
+// reads it is built and played for a few frames. Bad content must end in a ContentError, never in a crash.
 
 #include "fuzz/support/FuzzContentDir.h"
 
@@ -14,6 +14,7 @@ constexpr fuzzing::ContentFile files[] = {
     {"shell/mainmenu.json", "MainMenu"},
     {"shell/ads.json", "Splash"},
     {"shell/testads.json", "TestAds"},
+    {"shell/panels.json", "Splash"},
 };
 
 } // namespace

@@ -33,13 +33,16 @@ ConfigKey Connectivity::ConfigSection() {
         {"at", ConfigRule::Number(0, 1e9), 0.0, "seconds since start (unscaled clock)"},
         {"online", ConfigRule::Bool(), true, "reachable from then on"},
     });
-    return {"network",
-            ConfigRule::Object({
-                {"online", ConfigRule::Bool(), true, "reachable at start"},
-                {"changes", ConfigRule::ArrayOf(change), nlohmann::json::array(),
-                 "[{\"at\": seconds, \"online\": bool}, ...] switches at those times"},
-            }),
-            nlohmann::json::object(), "scripted connectivity; without it the window follows the machine"};
+    return {
+        "network",
+        ConfigRule::Object({
+            {"online", ConfigRule::Bool(), true, "reachable at start"},
+            {"changes", ConfigRule::ArrayOf(change), nlohmann::json::array(),
+             "[{\"at\": seconds, \"online\": bool}, ...] switches at those times"},
+            {"settings", ConfigRule::OneOf({"system", "opens", "fails"}), "system",
+             "the network settings action: the desktop's (window; headless fails), or always opens or fails"},
+        }),
+        nlohmann::json::object(), "scripted connectivity; without it the window follows the machine"};
 }
 
 Connectivity::Connectivity(engine::Engine& engine)

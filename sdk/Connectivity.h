@@ -9,6 +9,7 @@
 //                  logged as an "android" event "connectivityChanged"). Without a script the
 //                  window follows the machine (an up, non-loopback interface with an address,
 //                  looked at most once a second) and a headless run is online.
+//   The `network.settings` key belongs to the network settings action (sdk/NetworkSettings.h).
 //   Not implemented: the kind of network (Wi-Fi, mobile).
 
 #include "engine/EngineModule.h"

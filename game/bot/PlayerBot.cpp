@@ -5,8 +5,10 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "game/bot/BotWalker.h"
+#include "game/bot/NoInternetBot.h"
 #include "game/bot/OfferDecliner.h"
 #include "game/bot/OpponentReporter.h"
+#include "game/bot/PolicyBot.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 
@@ -47,6 +49,8 @@ engine::Handle<PlayerBot> AttachPlayerBot(engine::Engine& engine, const BotOptio
     object.AddComponent<BotWalker>();
     object.AddComponent<OfferDecliner>();
     object.AddComponent<OpponentReporter>();
+    object.AddComponent<PolicyBot>();
+    object.AddComponent<NoInternetBot>();
     return engine::Handle<PlayerBot>(&bot);
 }
 

@@ -4,15 +4,10 @@
 #include "engine/FrameClock.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
-#include "monetization/ads/AdsManager.h"
 
 #include <cstdio>
 
 void SplashHandler::Intialize() {
-    if (AdsManager* ads = AdsManager::Instance.Get()) {
-        ads->SetAppOpenAutoShow(appOpenAutoShow);
-        ads->Initialize_AdNetworks();
-    }
     StartCoroutine(LoadGameplay());
 }
 

@@ -25,10 +25,8 @@ public:
     engine::Handle<engine::ui::Image> LoadingFill;   // the bar
     std::int32_t loadingDuration = 0;                // seconds of game time for the bar to fill
     std::string sceneName;                           // not read: the splash always loads "Gameplay"
-    bool appOpenAutoShow = true;                     // the app-open auto-show switch asked at start
 
-    // Starts the ads layer (the app-open auto-show switch first) and the loading.
-    // Bound to the splash's accept event; nothing in code calls it.
+    // Starts the loading. Bound to the splash's accept event; nothing in code calls it.
     void Intialize();
 
 private:

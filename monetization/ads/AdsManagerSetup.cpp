@@ -71,6 +71,23 @@ AdmobConsentController& AddConsentController(engine::GameObject& object, const e
     return consent;
 }
 
+// When the connectivity watch decides: "NeverShow", "OnUpdateLoop" (polling) or "OnSceneChange".
+InternetPanelManager::PopupStatus InternetPopupVisibility(const engine::JsonField& data) {
+    using Status = InternetPanelManager::PopupStatus;
+    const std::string name = data.String("InternetPopupVisibility", "OnSceneChange");
+    if (name == "NeverShow") {
+        return Status::NeverShow;
+    }
+    if (name == "OnUpdateLoop") {
+        return Status::OnUpdateLoop;
+    }
+    if (name != "OnSceneChange") {
+        data.Get("InternetPopupVisibility")
+            .Fail("not a popup status (NeverShow, OnUpdateLoop, OnSceneChange)");
+    }
+    return Status::OnSceneChange;
+}
+
 } // namespace
 
 AdsManager& AddAdsManager(engine::Engine& engine, const engine::JsonField& data) {
@@ -82,6 +99,7 @@ AdsManager& AddAdsManager(engine::Engine& engine, const engine::JsonField& data)
     ads.Admob = &object.AddComponent<AdNetworkAdmob>();
     ads.ConsentSettings = &AddConsentController(object, data);
     ads.InternetPanel = &object.AddComponent<InternetPanelManager>();
+    ads.InternetPanel->Visibility = InternetPopupVisibility(data);
     ads.RemoteConfig = &object.AddComponent<FetchAdsRemoteSettings>();
     return ads;
 }

@@ -12,6 +12,7 @@
 #include "game/round/RoundSession.h"
 #include "game/round/ScriptedAds.h"
 #include "game/shell/GameData.h"
+#include "support/PolicyAccepted.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ public:
         GameData::Unload();
         RegisterGameScenes(*engine);
         network = roundtest::AddScriptedAds(*engine);
+        testsupport::AcceptedPolicyEarlier(*engine);
         engine->Scenes().LoadScene(FirstSceneName());
         StepUntil([] { return static_cast<bool>(GameplayHandler::instance); }, 1200);
         engine->Step(frameSeconds); // the round's first frame

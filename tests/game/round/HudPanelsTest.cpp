@@ -8,6 +8,7 @@
 #include "game/round/PlayingRound.h"
 #include "game/shell/GameManager.h"
 #include "monetization/services/FakeRating.h"
+#include "support/PolicyAccepted.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,7 @@ protected:
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{dir.Path(), 1, {}});
         GameData::Unload();
         RegisterGameScenes(*engine);
+        testsupport::AcceptedPolicyEarlier(*engine);
         engine->Scenes().LoadScene(FirstSceneName());
         StepUntil([] { return static_cast<bool>(GameplayHandler::instance); });
         engine->Step(roundtest::frameSeconds); // the round's first frame

@@ -16,6 +16,7 @@
 #include "game/round/ThirdPersonController.h"
 #include "game/round/TimeManager.h"
 #include "game/round/UIManager.h"
+#include "support/PolicyAccepted.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ protected:
         engine->Prefs().SetInt("UseLogs", 1); // the ads facade switches the log by the stored flag
         GameData::Unload();
         RegisterGameScenes(*engine);
+        testsupport::AcceptedPolicyEarlier(*engine);
         engine->Scenes().LoadScene(FirstSceneName());
         StepUntil([] { return static_cast<bool>(GameplayHandler::instance); });
         Step(); // the round's first frame

@@ -15,6 +15,7 @@
 #include "game/shell/SplashHandler.h"
 #include "game/shell/SplashSceneBuilder.h"
 #include "oa/BuildPaths.h"
+#include "support/PolicyAccepted.h"
 #include "support/TempDir.h"
 
 #include <functional>
@@ -51,6 +52,7 @@ protected:
     [[nodiscard]] std::string ActiveScene() { return engine.Scenes().GetActiveScene().name(); }
 
     void StartAtTheSplash() {
+        testsupport::AcceptedPolicyEarlier(engine);
         engine.Scenes().LoadScene(FirstSceneName());
         engine.Step(frame);
         ASSERT_EQ(ActiveScene(), SplashSceneBuilder::sceneName);
