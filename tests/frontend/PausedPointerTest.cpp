@@ -5,6 +5,12 @@
 
 #include "FrontendFixture.h"
 #include "engine/input/Input.h"
+#include "sdk/ReviewManager.h"
+#include "sdk/StandInHost.h"
+
+#include <atomic>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -43,6 +49,50 @@ TEST_F(PausedPointerTest, NotPausedTheEventsGoToTheGame) {
     EXPECT_FALSE(pointer.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 640, 360)));
     EXPECT_FALSE(pointer.Handle(Mouse(SDL_MOUSEBUTTONUP, 640, 360)));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PausedPointerTest, TheStoresReviewDialogTakesThePressesBeforeTheButtonsBelow) {
+    auto& review = engine.Module<sdk::ReviewManager>();
+    review.SetViewer(sdk::AdViewer::Person);
+    review.LaunchReviewFlow({}, {}); // never prepared: the launch fails
+    std::atomic<bool> requested{false};
+    review.RequestReviewFlow([&](std::optional<sdk::ReviewInfo> request) {
+        requested = true;
+        review.LaunchReviewFlow(*request, {});
+    });
+    for (int frame = 0; frame < 120 && !review.Showing(); ++frame) {
+        engine.Step(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(requested);
+    ASSERT_TRUE(review.Showing());
+    ASSERT_TRUE(engine.IsApplicationPauseHeld()) << "the dialog pauses the game behind it";
+
+    // The fourth star lies over the pause panel's button; then "Submit".
+    EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 714, 386)));
+    EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONUP, 714, 386)));
+    EXPECT_EQ(review.Showing()->stars, 4);
+    EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 807, 480)));
+    EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONUP, 807, 480)));
+    engine.Step(1.0f / 60.0f);
+    EXPECT_FALSE(review.Showing());
+    EXPECT_FALSE(engine.IsApplicationPauseHeld());
+    EXPECT_EQ(clicks, 0);
+
+    std::ifstream in(dir.Path() / "sdk-traffic.jsonl");
+    std::vector<std::string> events;
+    nlohmann::json closed;
+    for (std::string line; std::getline(in, line);) {
+        const auto json = nlohmann::json::parse(line);
+        events.push_back(json.value("event", json.value("call", "")));
+        if (events.back() == "dialogClosed") {
+            closed = json;
+        }
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"launchReviewFlow", "requestReviewFlow", "launchFailed",
+                                                "requestCompleted", "launchReviewFlow", "dialogShown",
+                                                "submit", "dialogClosed", "launchCompleted"}));
+    EXPECT_EQ(closed["answer"], "submit");
+    EXPECT_EQ(closed["stars"], 4);
 }
 
 } // namespace
