@@ -5,6 +5,7 @@
 
 #include "FrontendFixture.h"
 #include "engine/input/Input.h"
+#include "frontend/input/InputRouter.h"
 #include "sdk/ReviewManager.h"
 #include "sdk/StandInHost.h"
 
@@ -67,16 +68,29 @@ TEST_F(PausedPointerTest, TheStoresReviewDialogTakesThePressesBeforeTheButtonsBe
     ASSERT_TRUE(review.Showing());
     ASSERT_TRUE(engine.IsApplicationPauseHeld()) << "the dialog pauses the game behind it";
 
-    // The fourth star lies over the pause panel's button; then "Submit".
+    // The fourth star lies over the pause panel's button; then keys; then "Submit".
     EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 714, 386)));
     EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONUP, 714, 386)));
     EXPECT_EQ(review.Showing()->stars, 4);
+    // The keys reach the dialog too; the digit button of a canvas below does not see them.
+    int belowDigit = 0;
+    MakeButton(MakeCanvas("Below", 1), "Five", {100, 100}, {50, 50}, belowDigit).digitKey = 5;
+    frontend::InputRouter router(engine);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_LEFT;
+    router.Handle(key, {1280, 720});
+    EXPECT_EQ(review.Showing()->stars, 3);
+    key.key.keysym.scancode = SDL_SCANCODE_5;
+    router.Handle(key, {1280, 720});
+    EXPECT_EQ(review.Showing()->stars, 5);
     EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 807, 480)));
     EXPECT_TRUE(pointer.Handle(Mouse(SDL_MOUSEBUTTONUP, 807, 480)));
     engine.Step(1.0f / 60.0f);
     EXPECT_FALSE(review.Showing());
     EXPECT_FALSE(engine.IsApplicationPauseHeld());
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(belowDigit, 0);
 
     std::ifstream in(dir.Path() / "sdk-traffic.jsonl");
     std::vector<std::string> events;
@@ -92,7 +106,7 @@ TEST_F(PausedPointerTest, TheStoresReviewDialogTakesThePressesBeforeTheButtonsBe
                                                 "requestCompleted", "launchReviewFlow", "dialogShown",
                                                 "submit", "dialogClosed", "launchCompleted"}));
     EXPECT_EQ(closed["answer"], "submit");
-    EXPECT_EQ(closed["stars"], 4);
+    EXPECT_EQ(closed["stars"], 5);
 }
 
 } // namespace
