@@ -56,11 +56,18 @@ void StarPopupBot::Update() {
             engine::Log::Report("bot: tapping " + std::to_string(tapped) + " stars on the star popup");
             engine::ui::QueueClick(GetEngine(), *star);
             step = Step::StarTapped;
+            tappedAt = -1.0;
         }
         break;
     case Step::StarTapped:
         if (rating->StarsCount != tapped) {
             break; // the tap lands at the next frame's input point
+        }
+        if (tappedAt < 0.0) {
+            tappedAt = now;
+        }
+        if (now - tappedAt < submitSeconds) {
+            break;
         }
         if (engine::ui::Button* submit = NamedButton(*rating, "SubmitButton")) {
             engine::Log::Report("bot: submitting the star popup");
