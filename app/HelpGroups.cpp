@@ -39,9 +39,9 @@ std::string_view GroupOf(std::string_view name) {
 constexpr const char* footer =
     "In the window: F11 toggles fullscreen, Escape goes back or pauses, WASD, the arrow keys, a\n"
     "mouse drag or a gamepad's left stick walks; Tab / Shift+Tab or the D-pad move a focus over\n"
-    "the buttons, Enter, Space or the gamepad's A button press it; F3 held is three fingers.\n"
-    "The window's size and place are kept in $XDG_CONFIG_HOME/outfit-arena/settings.json.\n"
-    "See outfit-arena(6).";
+    "the buttons, Enter, Space or the gamepad's A button press it; 1-5 pick a prompt's stars;\n"
+    "F3 held is three fingers. The window's size and place are kept in\n"
+    "$XDG_CONFIG_HOME/outfit-arena/settings.json. See outfit-arena(6).";
 
 // The top level's help lists the groups in a fixed order, each with its options and then its
 // subcommands; a subcommand's own help keeps CLI11's layout.

@@ -14,6 +14,7 @@
 #include "game/round/PausePanel.h"
 #include "sdk/ConsentSdk.h"
 #include "sdk/MediationSdk.h"
+#include "sdk/ReviewManager.h"
 #include "sdk/SecondarySdk.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ int RunWindow(const WindowRunOptions& options) {
             engine.Module<sdk::MediationSdk>().SetViewer(sdk::AdViewer::Person);
             engine.Module<sdk::SecondarySdk>().SetViewer(sdk::AdViewer::Person);
             engine.Module<sdk::ConsentSdk>().SetViewer(sdk::FormViewer::Person);
+            engine.Module<sdk::ReviewManager>().SetViewer(sdk::AdViewer::Person);
         }
         windowOptions.sound = !scripted;
         windowOptions.pauseWhenAway = !scripted;

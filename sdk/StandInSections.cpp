@@ -3,6 +3,7 @@
 #include "sdk/Connectivity.h"
 #include "sdk/ConsentSdk.h"
 #include "sdk/MediationSdk.h"
+#include "sdk/ReviewManager.h"
 #include "sdk/SecondarySdk.h"
 #include "sdk/StandInConfig.h"
 #include "sdk/SystemLanguage.h"
@@ -14,6 +15,7 @@ std::vector<ConfigKey> StandInSections() {
     return {
         Connectivity::ConfigSection(),   MediationSdk::ConfigSection(),   SecondarySdk::ConfigSection(),
         ConsentSdk::ConfigSection(),     AppServicesApp::ConfigSection(), BVMonetization::ConfigSection(),
+        ReviewManager::ConfigSection(),
         SystemLanguage::ConfigSection(),
     };
 }

@@ -19,6 +19,9 @@ public:
     // A back or close control, set by the builder that makes it: the back key (Escape) presses
     // the topmost interactable one.
     bool isBack = false;
+    // A digit key 1..9 that presses it in the window while it is the topmost button with that
+    // digit (a prompt's stars); 0: none.
+    int digitKey = 0;
     // Listeners run in subscription order; one may unsubscribe itself or others meanwhile.
     Event<> onClick;
 

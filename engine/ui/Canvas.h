@@ -20,6 +20,9 @@ public:
     int sortingOrder = 0;                     // higher draws on top and is hit first
     glm::vec2 referenceResolution{1280, 720}; // the screen size the layout was made for
     float matchWidthOrHeight = 0.5f;          // 0: scale with the width, 1: with the height
+    // A modal prompt the player answers before going on: while it is active, the back key and
+    // the digit keys reach no canvas below it.
+    bool modal = false;
 
     // Screen pixels per canvas unit (1 for world-space canvases).
     [[nodiscard]] float ScaleFactor() const;

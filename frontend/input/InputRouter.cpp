@@ -9,6 +9,7 @@
 #include "engine/ui/UiQuery.h"
 #include "frontend/ui/AdOverlay.h"
 #include "frontend/ui/ConsentOverlay.h"
+#include "frontend/ui/ReviewDialogOverlay.h"
 
 #include <ranges>
 
@@ -25,8 +26,8 @@ int InputRouter::FingerFor(SDL_FingerID id) {
 void InputRouter::Handle(const SDL_Event& event, glm::ivec2 drawable) {
     const glm::vec2 size(drawable);
     viewport = size;
-    if (ConsentOverlay::Handle(engine, event)) {
-        return; // the consent form covers the game
+    if (ConsentOverlay::Handle(engine, event) || ReviewDialogOverlay::Handle(engine, event)) {
+        return; // the consent form or the store's review dialog covers the game
     }
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -81,6 +82,10 @@ void InputRouter::HandleKeyDown(const SDL_KeyboardEvent& key) {
     }
     if (!keys.Set(code, true) && code == SDL_SCANCODE_ESCAPE) {
         Back();
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        PressDigit(1 + static_cast<int>(code - SDL_SCANCODE_1));
+        return;
     }
     switch (code) {
     case SDL_SCANCODE_F3:
@@ -160,8 +165,9 @@ void InputRouter::CancelAll() {
 // The hit tests run now, on the frame the player saw; the presses take effect at the next
 // frame's input point, like every other source of input.
 void InputRouter::PointerDown(int finger, glm::vec2 point) {
-    if (ConsentOverlay::Press(engine, point, viewport) || AdOverlay::Press(engine, point, viewport)) {
-        return; // the consent form or a full-screen ad covers the game
+    if (ConsentOverlay::Press(engine, point, viewport) || AdOverlay::Press(engine, point, viewport) ||
+        ReviewDialogOverlay::Press(engine, point, viewport)) {
+        return; // the consent form, a full-screen ad or the store's review dialog covers the game
     }
     auto& input = engine.Module<engine::input::Input>();
     input.QueuePress(finger, point);
@@ -212,16 +218,30 @@ void InputRouter::PointerUp(int finger, glm::vec2 point) {
     }
 }
 
-bool InputRouter::Back() {
+bool InputRouter::PressTopmost(const std::function<bool(const engine::ui::Button&)>& wanted) {
     for (const engine::ui::Canvas* canvas : engine::ui::UiQuery::ScreenCanvases(engine)) {
         const auto buttons = canvas->gameObject().GetComponentsInChildren<engine::ui::Button>();
         for (engine::ui::Button* button : buttons | std::views::reverse) {
-            if (button->isBack && button->IsInteractable()) {
+            if (wanted(*button) && button->IsInteractable()) {
                 return engine::ui::QueueClick(engine, *button);
             }
         }
+        if (canvas->modal) {
+            return false; // the prompt is answered before anything below it
+        }
     }
     return false;
+}
+
+bool InputRouter::Back() {
+    if (ReviewDialogOverlay::Back(engine)) {
+        return true;
+    }
+    return PressTopmost([](const engine::ui::Button& button) { return button.isBack; });
+}
+
+bool InputRouter::PressDigit(int digit) {
+    return PressTopmost([digit](const engine::ui::Button& button) { return button.digitKey == digit; });
 }
 
 } // namespace frontend

@@ -7,8 +7,11 @@
 //   - WASD / arrows, or else the first game controller's left stick, give the stick values;
 //   - while the consent SDK's form is open it takes the presses, keys and controller buttons
 //     (ConsentOverlay) and the stick stays still;
+//   - while the store's review dialog shows it takes the presses and keys (ReviewDialogOverlay);
 //   - Escape goes back: it presses the topmost interactable button its builder marked as a
-//     back control (Button::isBack), as a phone's back key would;
+//     back control (Button::isBack), as a phone's back key would; digits 1..9 press the topmost
+//     button with that digit key (Button::digitKey, the star popup's stars); neither reaches
+//     below a modal canvas (Canvas::modal), which is answered first;
 //   - Tab / Shift+Tab or a controller's D-pad move a focus over the topmost buttons, Enter, Space
 //     or the controller's A button press the focused one (ButtonFocus);
 //   - F3 held puts three extra fingers down in the screen's top-left corner (a three-finger
@@ -23,6 +26,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 
@@ -54,6 +58,8 @@ public:
     void PointerUp(int finger, glm::vec2 point);
     // Presses the back button; returns whether there was one.
     bool Back();
+    // Presses the button with that digit key; returns whether there was one.
+    bool PressDigit(int digit);
 
     [[nodiscard]] const KeyboardStick& Keys() const { return keys; }
     [[nodiscard]] ButtonFocus& Focus() { return focus; }
@@ -68,6 +74,8 @@ private:
     void HoldThreeFingers(bool down);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
     void HandleControllerButton(std::uint8_t button);
+    // Presses the topmost interactable button that `wanted` picks, stopping below a modal canvas.
+    bool PressTopmost(const std::function<bool(const engine::ui::Button&)>& wanted);
     glm::vec2 viewport{0.0f}; // the drawable size of the last event, for the ads' close button
     [[nodiscard]] glm::vec2 MousePoint(int x, int y) const { return glm::vec2(x, y) * pixelScale; }
 

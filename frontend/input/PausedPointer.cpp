@@ -2,9 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiQuery.h"
+#include "frontend/ui/AdOverlay.h"
+#include "frontend/ui/ReviewDialogOverlay.h"
 
 namespace frontend {
+
+// The ad and the store's review dialog, which hold the pause while they show, take their presses.
+bool PausedPointer::CoveringPress(glm::vec2 point) const {
+    const glm::vec2 viewport = engine.Module<engine::ui::Screen>().Size();
+    return AdOverlay::Press(engine, point, viewport) || ReviewDialogOverlay::Press(engine, point, viewport);
+}
 
 bool PausedPointer::Handle(const SDL_Event& event) {
     if (!engine.IsApplicationPauseHeld()) {
@@ -18,6 +27,9 @@ bool PausedPointer::Handle(const SDL_Event& event) {
             return true;
         }
         const glm::vec2 point = glm::vec2(event.button.x, event.button.y) * pixelScale;
+        if (event.type == SDL_MOUSEBUTTONDOWN && CoveringPress(point)) {
+            return true;
+        }
         engine::ui::Button* under = engine::ui::UiQuery::ButtonAt(engine, point);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             pressed.Reset(under);

@@ -29,6 +29,8 @@ public:
     bool Handle(const SDL_Event& event);
 
 private:
+    [[nodiscard]] bool CoveringPress(glm::vec2 point) const;
+
     engine::Engine& engine;
     glm::vec2 pixelScale{1.0f};
     engine::Handle<engine::ui::Button> pressed;

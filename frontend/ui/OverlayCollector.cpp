@@ -5,6 +5,7 @@
 #include "frontend/ui/AdOverlay.h"
 #include "frontend/ui/ConsentOverlay.h"
 #include "frontend/ui/OverlayElements.h"
+#include "frontend/ui/ReviewDialogOverlay.h"
 #include "sdk/AndroidToasts.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void AddToast(engine::Engine& engine, glm::vec2 viewport, UiLayer& layer) {
 UiLayer OverlayCollector::Collect(engine::Engine& engine, glm::ivec2 viewport) {
     UiLayer layer;
     AdOverlay::Collect(engine, glm::vec2(viewport), layer);
+    ReviewDialogOverlay::Collect(engine, glm::vec2(viewport), layer);
     AddGuiControls(engine, static_cast<float>(viewport.y), layer);
     AddToast(engine, glm::vec2(viewport), layer);
     ConsentOverlay::Collect(engine, glm::vec2(viewport), layer); // over everything, as the SDK's form

@@ -1,5 +1,6 @@
 #pragma once
-// The layer drawn over all canvases: the ads the stand-in networks show (AdOverlay), the controls of the
+// The layer drawn over all canvases: the ads the stand-in networks show (AdOverlay), the store's review
+// dialog (ReviewDialogOverlay), the controls of the
 // immediate-mode GUI pass (invisible ones are left out) and the toast on screen, as an Android-like bubble
 // near the bottom centre. In screen pixels with y up, like the canvases' screen layers.
 

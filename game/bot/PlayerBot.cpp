@@ -9,6 +9,7 @@
 #include "game/bot/OfferDecliner.h"
 #include "game/bot/OpponentReporter.h"
 #include "game/bot/PolicyBot.h"
+#include "game/bot/StarPopupBot.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/InstructionsManager.h"
 
@@ -48,6 +49,7 @@ engine::Handle<PlayerBot> AttachPlayerBot(engine::Engine& engine, const BotOptio
     bot.options = options;
     object.AddComponent<BotWalker>();
     object.AddComponent<OfferDecliner>();
+    object.AddComponent<StarPopupBot>();
     object.AddComponent<OpponentReporter>();
     object.AddComponent<PolicyBot>();
     object.AddComponent<NoInternetBot>();

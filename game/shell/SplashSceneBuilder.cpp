@@ -13,6 +13,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingHandler.h"
 #include "game/shell/PrivacyPolicyBtn.h"
+#include "game/shell/RatingPromptsBuilder.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/shell/ShellTemplates.h"
 #include "game/shell/SplashHandler.h"
@@ -20,7 +21,6 @@
 #include "game/shell/SplashManager.h"
 #include "game/ui/UiParts.h"
 #include "monetization/ads/AdsManagerSetup.h"
-#include "monetization/services/FakeRating.h"
 
 namespace {
 
@@ -39,19 +39,6 @@ void AddGameManager(engine::Engine& engine, const engine::JsonField& data) {
 void AddAudioManager(engine::Engine& engine) {
     engine.CreateGameObject("AudioManager")
         .AddComponent<AudioManager>(SoundTable::Load(shell::ContentFile(engine, SoundTable::relativePath)));
-}
-
-// The star popup's canvas survives scene loads with its component.
-void AddFakeRating(engine::Engine& engine, const engine::JsonField& data) {
-    engine::GameObject& canvas = uiparts::AddCanvas(engine, "FakeRating", data);
-    auto& rating = canvas.AddComponent<FakeRating>();
-    engine::ui::Image& popup = uiparts::AddImage(canvas, "Popup", data.Get("popup"));
-    popup.sprite = data.Get("popup").String("sprite", "");
-    popup.raycastTarget = false; // nothing on it to press yet: touches reach the round below
-    uiparts::AddText(popup.gameObject(), "Title", data.Get("title"));
-    popup.gameObject().SetActive(false);
-    rating.Popup = &popup.gameObject();
-    engine::WiringCheck("FakeRating", "SplashSceneBuilder").Field("Popup", rating.Popup);
 }
 
 // The canvas is a child of the handler, so that hiding it leaves the handler's routine running.
@@ -137,7 +124,7 @@ void SplashSceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     shell::AddCamera(engine, root.Get("camera"));
     AddGameManager(engine, root.Get("gameManager"));
     AddAudioManager(engine);
-    AddFakeRating(engine, root.Get("fakeRating"));
+    shell::AddRatingPrompts(engine, root);
     AddLoadingHandler(engine, root.Get("loadingCanvas"));
     // The ads layer's object; the policy gate starts it.
     const engine::JsonDocument ads =

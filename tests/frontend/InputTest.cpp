@@ -231,3 +231,39 @@ TEST_F(InputRouterTest, F3HeldIsThreeFingersThatPressNoButton) {
     EXPECT_EQ(input.touchCount(), 0);
     EXPECT_EQ(clicks, 0);
 }
+
+// Digits press the topmost button with that digit key, and neither they nor the back key reach
+// below a modal canvas.
+TEST_F(InputRouterTest, DigitsAndTheBackKeyAnswerTheModalPromptAndNeverReachBelowIt) {
+    int hudBack = 0;
+    int hudDigit = 0;
+    int stars[3] = {0, 0, 0};
+    engine::GameObject& hud = MakeCanvas("Hud");
+    MakeButton(hud, "Leave", {300, 100}, {50, 50}, hudBack).isBack = true;
+    MakeButton(hud, "One", {400, 100}, {50, 50}, hudDigit).digitKey = 1;
+    engine::GameObject& prompt = MakeCanvas("Prompt", 50);
+    prompt.GetComponent<engine::ui::Canvas>()->modal = true;
+    for (int star = 2; star <= 3; ++star) {
+        MakeButton(prompt, "Star" + std::to_string(star), {500.0f + 60.0f * star, 360}, {50, 50},
+                   stars[star - 1])
+            .digitKey = star;
+    }
+    const auto key = [this](SDL_Scancode code) {
+        router.Handle(KeyDown(code), {1280, 720});
+        Deliver();
+    };
+    key(SDL_SCANCODE_3);
+    key(SDL_SCANCODE_2);
+    key(SDL_SCANCODE_1); // only the HUD has a 1: the prompt keeps it
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(stars[0], 0);
+    EXPECT_EQ(stars[1], 1);
+    EXPECT_EQ(stars[2], 1);
+    EXPECT_EQ(hudBack + hudDigit, 0) << "the modal prompt keeps the keys from the HUD below";
+
+    prompt.SetActive(false);
+    key(SDL_SCANCODE_1);
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(hudDigit, 1);
+    EXPECT_EQ(hudBack, 1);
+}

@@ -35,6 +35,7 @@ public:
             roundtest::SaveRecord(dataDir, change);
         }
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{dataDir, 1, {}});
+        roundtest::AnswerStarPopupEarlier(*engine);
         GameData::Unload();
         RegisterGameScenes(*engine);
         network = roundtest::AddScriptedAds(*engine);

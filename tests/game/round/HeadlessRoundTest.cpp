@@ -6,6 +6,7 @@
 #include "game/GameScenes.h"
 #include "game/bot/OfferDecliner.h"
 #include "game/bot/PlayerBot.h"
+#include "game/bot/StarPopupBot.h"
 #include "game/round/PlayerManager.h"
 #include "game/round/RoundSession.h"
 #include "game/round/TimeManager.h"
@@ -101,7 +102,9 @@ TEST_F(HeadlessRoundTest, TheTimerRunsToTheOfferAndTheDeclinedOfferToThePodium) 
     const PlayerManager& player = *PlayerManager::instance;
     EXPECT_LE(player.tickets, GameConstants::MaxTickets);
     EXPECT_EQ(player.ticketsText->text, std::to_string(player.tickets));
-    EXPECT_TRUE(FakeRating::instance->Popup->activeSelf()) << "the first normal round asks for stars";
+    EXPECT_FALSE(FakeRating::instance->IsShown()) << "the bot answered the star popup before the podium";
+    EXPECT_EQ(engine.Prefs().GetInt(FakeRating::ratedKey, 0), 1);
+    EXPECT_EQ(engine.FindObjectOfType<StarPopupBot>()->Answered(), 1);
     EXPECT_TRUE(bot);
 }
 

@@ -139,6 +139,7 @@ protected:
     void SetUp() override {
         SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{dir.Path(), 1, {}});
+        roundtest::AnswerStarPopupEarlier(*engine);
         GameData::Unload();
         RegisterGameScenes(*engine);
         testsupport::AcceptedPolicyEarlier(*engine);

@@ -24,6 +24,7 @@ public:
             SaveRecord(dataDir, [](GameData& data) { data.isTutorial = false; });
         }
         session = std::make_unique<RoundSession>(dataDir);
+        AnswerStarPopupEarlier(session->Engine());
         ads = AddScriptedAds(session->Engine());
     }
 

@@ -63,6 +63,7 @@ protected:
     void SetUp() override {
         roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{dir.Path(), 1, {}});
+        roundtest::AnswerStarPopupEarlier(*engine);
         engine->Prefs().SetInt("UseLogs", 1); // the ads facade switches the log by the stored flag
         GameData::Unload();
         RegisterGameScenes(*engine);

@@ -7,6 +7,7 @@
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplaySceneBuilder.h"
 #include "game/shell/GameData.h"
+#include "monetization/services/FakeRating.h"
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,12 @@ inline void SaveRecord(const std::filesystem::path& dataDir, const std::function
     GameData::Save();
     engine.Prefs().Save();
     GameData::Unload();
+}
+
+// The star popup was answered in an earlier run, so the first normal round plays on without
+// it: for round tests about something else.
+inline void AnswerStarPopupEarlier(engine::Engine& engine) {
+    engine.Prefs().SetInt(FakeRating::ratedKey, 1);
 }
 
 } // namespace roundtest
