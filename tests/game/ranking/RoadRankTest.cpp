@@ -8,6 +8,7 @@
 #include "game/ranking/PodiumSession.h"
 #include "game/ranking/RoadRankBrick.h"
 #include "game/round/UIManager.h"
+#include "support/ScopedLogSwitch.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ TEST_F(RoadRankTest, EverythingBuiltOnTheWayToTheRoadHasEveryWire) {
 TEST(RoadRankBrickWiring, ABrickWithoutItsTriggerAndRendererNamesBoth) {
     testsupport::TempDir dir;
     engine::Engine engine{{dir.Path(), 1}};
+    const testsupport::ScopedLogSwitch logsOn{true};
     std::vector<std::string> errors;
     const engine::ScopedLogSink sink([&errors](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) {
