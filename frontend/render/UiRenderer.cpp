@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 namespace frontend {
 namespace {
@@ -46,6 +47,17 @@ Rect FitAspect(const Rect& rect, float aspect) {
 }
 
 } // namespace
+
+bool UiRenderer::OutOfView(std::span<const glm::vec4> clipPositions) {
+    // Every vertex outside the same side of the clip volume (-w <= x, y, z <= w): each side is
+    // a half-space, so every triangle between them lies outside it too, whatever their w.
+    unsigned outsideAll = 0x3f;
+    for (const glm::vec4 p : clipPositions) {
+        outsideAll &= (p.x < -p.w ? 1u : 0u) | (p.x > p.w ? 2u : 0u) | (p.y < -p.w ? 4u : 0u) |
+                      (p.y > p.w ? 8u : 0u) | (p.z < -p.w ? 16u : 0u) | (p.z > p.w ? 32u : 0u);
+    }
+    return outsideAll != 0;
+}
 
 UiRenderer::UiRenderer(TextureLibrary& textures, TextCache& texts)
     : textures(textures), texts(texts), program(shaders::uiVertex, shaders::uiFragment) {
@@ -104,6 +116,13 @@ void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& pl
     if (triangles.empty()) {
         return;
     }
+    placed.clear();
+    for (const UiVertex& v : triangles) {
+        placed.push_back(placement * glm::vec4(v.position, 0.0f, 1.0f));
+    }
+    if (OutOfView(placed)) {
+        return;
+    }
     const auto first = static_cast<GLint>(vertices.size());
     const auto count = static_cast<GLsizei>(triangles.size());
     if (!batches.empty() && batches.back().texture == texture &&
@@ -112,8 +131,8 @@ void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& pl
     } else {
         batches.push_back({texture, first, count});
     }
-    for (const UiVertex& v : triangles) {
-        vertices.push_back({placement * glm::vec4(v.position, 0.0f, 1.0f), color, v.uv});
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        vertices.push_back({placed[i], color, triangles[i].uv});
     }
 }
 
