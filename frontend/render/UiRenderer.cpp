@@ -60,9 +60,10 @@ bool UiRenderer::OutOfView(std::span<const glm::vec4> clipPositions) {
 }
 
 UiRenderer::UiRenderer(TextureLibrary& textures, TextCache& texts)
-    : textures(textures), texts(texts), program(shaders::uiVertex, shaders::uiFragment) {
-    textureAt = program.Uniform("uTexture");
-    useTextureAt = program.Uniform("uUseTexture");
+    : textures(textures), texts(texts), plain(shaders::uiVertex, shaders::uiFragment),
+      textured(shaders::uiVertex, shaders::uiFragment, "#define TEXTURED 1\n") {
+    textured.Use();
+    textured.Set(textured.Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
@@ -183,14 +184,17 @@ void UiRenderer::AddLayer(const UiLayer& layer, const glm::mat4& placement, floa
 
 void UiRenderer::Flush() {
     if (!batches.empty()) {
-        program.Use();
-        program.Set(textureAt, 0);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)),
                      vertices.data(), GL_STREAM_DRAW);
+        const GlProgram* used = nullptr;
         for (const Batch& batch : batches) {
-            program.Set(useTextureAt, batch.texture ? 1 : 0);
+            const GlProgram& wanted = batch.texture ? textured : plain;
+            if (used != &wanted) {
+                wanted.Use();
+                used = &wanted;
+            }
             if (batch.texture) {
                 batch.texture->Bind();
             }

@@ -57,8 +57,8 @@ private:
 
     TextureLibrary& textures;
     TextCache& texts;
-    GlProgram program;
-    GLint textureAt = -1, useTextureAt = -1;
+    GlProgram plain;    // colour only
+    GlProgram textured; // colour times the batch's texture
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     std::vector<PackedVertex> vertices;
