@@ -27,7 +27,10 @@ void RefuseInvisibleVideo() {
 } // namespace
 
 SdlSession::SdlSession() {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // GLES contexts through EGL, as on phones
+    // No SDL_HINT_VIDEO_X11_FORCE_EGL: on X11, SDL makes the GL ES context through GLX where GLX
+    // offers ES profiles and through EGL where not. Mesa's software rasterizer presents a GLX
+    // window through shared memory (MIT-SHM); through EGL it writes every frame, 3.7 MB at
+    // 1280 x 720, down the X socket.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {

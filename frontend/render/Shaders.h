@@ -106,32 +106,36 @@ void main() {
 }
 )";
 
-inline constexpr const char* uiVertex = R"(#version 300 es
+// UI quads come in two variants, chosen by a define: plain colour, or TEXTURED (colour times
+// texel). With no branch and the texture read at the interpolated coordinate as it is, the
+// software rasterizer can fill them on its fast path for simple 2D drawing.
+inline constexpr const char* uiVertex = R"(
 layout(location = 0) in vec4 aPosition; // placed in clip space already
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = aUv;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = aColor;
     gl_Position = aPosition;
 }
 )";
 
-inline constexpr const char* uiFragment = R"(#version 300 es
+inline constexpr const char* uiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uUseTexture;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 color = vColor;
-    if (uUseTexture == 1) {
-        color *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    }
-    fragColor = color;
+#ifdef TEXTURED
+    fragColor = vColor * texture(uTexture, vUv);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 namespace frontend {
 namespace {
@@ -47,10 +48,22 @@ Rect FitAspect(const Rect& rect, float aspect) {
 
 } // namespace
 
+bool UiRenderer::OutOfView(std::span<const glm::vec4> clipPositions) {
+    // Every vertex outside the same side of the clip volume (-w <= x, y, z <= w): each side is
+    // a half-space, so every triangle between them lies outside it too, whatever their w.
+    unsigned outsideAll = 0x3f;
+    for (const glm::vec4 p : clipPositions) {
+        outsideAll &= (p.x < -p.w ? 1u : 0u) | (p.x > p.w ? 2u : 0u) | (p.y < -p.w ? 4u : 0u) |
+                      (p.y > p.w ? 8u : 0u) | (p.z < -p.w ? 16u : 0u) | (p.z > p.w ? 32u : 0u);
+    }
+    return outsideAll != 0;
+}
+
 UiRenderer::UiRenderer(TextureLibrary& textures, TextCache& texts)
-    : textures(textures), texts(texts), program(shaders::uiVertex, shaders::uiFragment) {
-    textureAt = program.Uniform("uTexture");
-    useTextureAt = program.Uniform("uUseTexture");
+    : textures(textures), texts(texts), plain(shaders::uiVertex, shaders::uiFragment),
+      textured(shaders::uiVertex, shaders::uiFragment, "#define TEXTURED 1\n") {
+    textured.Use();
+    textured.Set(textured.Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
@@ -104,6 +117,13 @@ void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& pl
     if (triangles.empty()) {
         return;
     }
+    placed.clear();
+    for (const UiVertex& v : triangles) {
+        placed.push_back(placement * glm::vec4(v.position, 0.0f, 1.0f));
+    }
+    if (OutOfView(placed)) {
+        return;
+    }
     const auto first = static_cast<GLint>(vertices.size());
     const auto count = static_cast<GLsizei>(triangles.size());
     if (!batches.empty() && batches.back().texture == texture &&
@@ -112,8 +132,8 @@ void UiRenderer::Add(const std::vector<UiVertex>& triangles, const glm::mat4& pl
     } else {
         batches.push_back({texture, first, count});
     }
-    for (const UiVertex& v : triangles) {
-        vertices.push_back({placement * glm::vec4(v.position, 0.0f, 1.0f), color, v.uv});
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        vertices.push_back({placed[i], color, triangles[i].uv});
     }
 }
 
@@ -164,14 +184,17 @@ void UiRenderer::AddLayer(const UiLayer& layer, const glm::mat4& placement, floa
 
 void UiRenderer::Flush() {
     if (!batches.empty()) {
-        program.Use();
-        program.Set(textureAt, 0);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)),
                      vertices.data(), GL_STREAM_DRAW);
+        const GlProgram* used = nullptr;
         for (const Batch& batch : batches) {
-            program.Set(useTextureAt, batch.texture ? 1 : 0);
+            const GlProgram& wanted = batch.texture ? textured : plain;
+            if (used != &wanted) {
+                wanted.Use();
+                used = &wanted;
+            }
             if (batch.texture) {
                 batch.texture->Bind();
             }

@@ -11,6 +11,8 @@
 #include "frontend/ui/TextCache.h"
 #include "frontend/ui/UiFrame.h"
 
+#include <span>
+
 namespace frontend {
 
 class UiRenderer {
@@ -29,6 +31,9 @@ public:
     [[nodiscard]] static engine::ui::Rect PlaceText(const engine::ui::Rect& rect, glm::vec2 size,
                                                     engine::ui::TextAnchor alignment);
 
+    // Whether triangles with these vertices in clip space lie wholly outside the view.
+    [[nodiscard]] static bool OutOfView(std::span<const glm::vec4> clipPositions);
+
 private:
     struct PackedVertex {
         glm::vec4 position; // clip space
@@ -44,6 +49,7 @@ private:
     void AddLayer(const UiLayer& layer, const glm::mat4& placement, float textPixelsPerUnit);
     void AddImage(const UiElement& element, const glm::mat4& placement);
     void AddLabel(const UiElement& element, const glm::mat4& placement, float pixelsPerUnit);
+    // Triangles wholly outside the view are left out: they would only be clipped away.
     void Add(const std::vector<UiVertex>& triangles, const glm::mat4& placement, glm::vec4 color,
              const GlTexture* texture);
     // Uploads what was added, draws it and starts a new pass.
@@ -51,11 +57,12 @@ private:
 
     TextureLibrary& textures;
     TextCache& texts;
-    GlProgram program;
-    GLint textureAt = -1, useTextureAt = -1;
+    GlProgram plain;    // colour only
+    GlProgram textured; // colour times the batch's texture
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     std::vector<PackedVertex> vertices;
+    std::vector<glm::vec4> placed; // the clip-space corners of the shape being added
     std::vector<Batch> batches;
 };
 

@@ -74,3 +74,32 @@ TEST(UiRenderer, TextsSitInTheirRectByAlignment) {
     EXPECT_EQ(frontend::UiRenderer::PlaceText(box, size, TextAnchor::MiddleCenter).min, glm::vec2(50, 40));
     EXPECT_EQ(frontend::UiRenderer::PlaceText(box, size, TextAnchor::LowerRight).min, glm::vec2(90, 20));
 }
+
+TEST(UiRenderer, LeavesOutOnlyShapesWhollyOutsideTheView) {
+    // Corners in clip space: a point is in view where -w <= x, y, z <= w.
+    const auto quad = [](glm::vec2 min, glm::vec2 max, float z = 0.0f, float w = 1.0f) {
+        return std::vector<glm::vec4>{{min.x, min.y, z, w}, {max.x, min.y, z, w}, {max.x, max.y, z, w},
+                                      {min.x, max.y, z, w}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<glm::vec4> corners;
+        bool out;
+    };
+    const std::vector<Case> cases = {
+        {"inside", quad({-0.5f, -0.5f}, {0.5f, 0.5f}), false},
+        {"below the screen", quad({-0.2f, -2.5f}, {0.2f, -1.2f}), true},
+        {"right of the screen", quad({1.01f, 0.0f}, {3.0f, 0.5f}), true},
+        {"across the right edge", quad({0.9f, 0.0f}, {3.0f, 0.5f}), false},
+        {"larger than the screen", quad({-3.0f, -3.0f}, {3.0f, 3.0f}), false},
+        {"corners off different sides", {{-2, 0.5f, 0, 1}, {0.5f, 2, 0, 1}, {2, -0.5f, 0, 1}}, false},
+        {"beyond the far plane", quad({-0.5f, -0.5f}, {0.5f, 0.5f}, 1.5f), true},
+        {"behind the eye", quad({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.5f, -1.0f), true},
+        {"from behind the eye into view",
+         {{-0.5f, 0, 0.5f, -1}, {0.5f, 0, 0.5f, -1}, {0.5f, 0, 0.5f, 1}, {-0.5f, 0, 0.5f, 1}},
+         false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frontend::UiRenderer::OutOfView(c.corners), c.out) << c.what;
+    }
+}
