@@ -105,6 +105,15 @@ const Character* CharacterOf(const engine::GameObject& object, const CharacterMa
     return nullptr;
 }
 
+// A painted piece shows its paint where the style puts its main colour or hair.
+glm::vec3 PartColor(PaletteRole role, const Palette& palette, const CharacterIdentity& identity,
+                    const engine::Material& material) {
+    if (material.overridesPalette && (role == PaletteRole::Primary || role == PaletteRole::Hair)) {
+        return glm::vec3(material.color);
+    }
+    return CharacterRig::Color(role, palette, identity);
+}
+
 glm::mat4 PartMatrix(const StylePart& part) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), part.offset);
     m = m * glm::mat4_cast(engine::EulerToQuat(part.eulerDegrees));
@@ -238,8 +247,8 @@ private:
             item.model = character ? character->world * CharacterRig::LimbMatrix(part.limb, character->pose) *
                                          inCharacter * PartMatrix(part)
                                    : world * PartMatrix(part);
-            item.color =
-                glm::vec4(CharacterRig::Color(part.role, style.palette, identity), renderer.material.color.a);
+            item.color = glm::vec4(PartColor(part.role, style.palette, identity, renderer.material),
+                                   renderer.material.color.a);
             item.castShadows = renderer.castShadows;
             Add(std::move(item));
         }

@@ -20,6 +20,7 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplayUiBuilder.h"
+#include "game/round/HairStationBuilder.h"
 #include "game/round/HudPanelsBuilder.h"
 #include "game/round/PausePanel.h"
 #include "game/round/PlayerMovementBuilder.h"
@@ -202,6 +203,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     HoldersBuilder::Build(engine, *content, handler);
     BonusStationsBuilder::Build(engine, handler);
     FaceStationBuilder::Build(engine, hud, handler);
+    HairStationBuilder::Build(engine, hud, handler);
     SetUpNavigation(engine, content->navigation);
     CheckWiring(handler, hud);
 }
