@@ -13,6 +13,7 @@
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
+#include "game/dressup/VipPopupBuilder.h"
 #include "game/ranking/RankingSceneBuilder.h"
 #include "game/round/ArenaBuilder.h"
 #include "game/round/CharacterBuilder.h"
@@ -175,7 +176,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
 
     // The orchestrator and the VIP popup come first: stations created later read both.
     auto& handler = engine.CreateGameObject("GameplayHandler").AddComponent<GameplayHandler>();
-    engine.CreateGameObject("VIP_ItemsPopup").AddComponent<VIP_ItemsPopup>();
+    auto& vipPopup = engine.CreateGameObject("VIP_ItemsPopup").AddComponent<VIP_ItemsPopup>();
 
     handler.dressThemeTypes.clear();
     for (const WheelTheme& theme : content->wheel) {
@@ -204,6 +205,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     BonusStationsBuilder::Build(engine, handler);
     FaceStationBuilder::Build(engine, hud, handler);
     HairStationBuilder::Build(engine, hud, handler);
+    VipPopupBuilder::Build(engine, hud, vipPopup);
     SetUpNavigation(engine, content->navigation);
     CheckWiring(handler, hud);
 }
