@@ -104,7 +104,7 @@ void SeatVisitor::AtPopup(const engine::Handle<engine::GameObject>& panel, const
     }
     const double now = engine::Time::realtimeSinceStartup();
     if (visit.station != station) {
-        visit = {station, -1, now, 0.0, false};
+        visit = {station, -1, now, 0.0, -1.0, false};
         done = true; // one visit per round, whatever comes of it
         engine::Log::Report(std::string("bot: seated at the ") + station + " station");
         return;
@@ -125,7 +125,12 @@ void SeatVisitor::AtPopup(const engine::Handle<engine::GameObject>& panel, const
         Press(*shown, buttonPrefix + std::to_string(visit.choice));
         return;
     }
-    if (applied(visit.choice) || engine::Time::time() - visit.pressedAt >= waitSeconds) {
+    const double gameTime = engine::Time::time();
+    if (visit.appliedAt < 0.0 && applied(visit.choice)) {
+        visit.appliedAt = gameTime;
+    }
+    const bool looked = visit.appliedAt >= 0.0 && gameTime - visit.appliedAt >= lookSeconds;
+    if (looked || (visit.appliedAt < 0.0 && gameTime - visit.pressedAt >= waitSeconds)) {
         engine::Log::Report(std::string("bot: standing up from the ") + station + " station, " + station +
                             " " + std::to_string(visit.choice) +
                             (applied(visit.choice) ? " on" : " not paid"));

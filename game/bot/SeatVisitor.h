@@ -3,7 +3,8 @@
 // round it walks onto the face station and, once the hair-colour stations show, onto one of
 // them (StationSeeker sends it there while a rewarded video is ready). Seated, it reads the
 // popup for a moment, presses the first locked face or colour (a video unlocks it; with all
-// unlocked, the next one along), waits for the choice to take, and presses the back button,
+// unlocked, the next one along), waits for the choice to take, looks at it for a moment, and
+// presses the back button,
 // all through queued button presses as the window's pointer would.
 //
 // It lives beside StationSeeker on the bot's object, which survives scene loads.
@@ -25,6 +26,7 @@ public:
     bool watchAds = false;
     float readSeconds = 0.5f; // real time the bot looks at a popup before choosing
     float waitSeconds = 3.0f; // game time it waits for a chosen video to pay before standing up
+    float lookSeconds = 2.0f; // game time it looks at the new face or colour before standing up
 
     // A seat station to walk onto now; nullptr: none is due.
     [[nodiscard]] engine::Transform* Destination() const;
@@ -41,6 +43,7 @@ private:
         std::int32_t choice = -1;
         double seenAt = 0.0;
         double pressedAt = 0.0;  // game time: a video showing holds it still
+        double appliedAt = -1.0; // game time the choice took; negative: not yet
         bool standingUp = false; // back was pressed; the popup is about to go
     };
     void AtPopup(const engine::Handle<engine::GameObject>& panel, const char* station,

@@ -39,12 +39,13 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
     return engine::Handle<SessionRunner>(&session);
 }
 
-engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine) {
+engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine, bool watchAds) {
     BotOptions botOptions;
     botOptions.stopWhenPlayStarts = false;
     const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, botOptions);
     SessionOptions session;
     session.rounds = std::numeric_limits<int>::max();
+    session.watchAds = watchAds;
     return AttachSession(*bot, session, nullptr);
 }
 

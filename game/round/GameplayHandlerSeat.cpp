@@ -75,6 +75,8 @@ void GameplayHandler::SeatPlayer(bool isEntering, engine::Transform& targetTrans
     if (engine::GameObject* player = playerObject.Get()) {
         SeatCharacter(*player, isEntering, targetTransform);
     }
+    // The stick would turn the seated character away from the camera.
+    SetJoystickEnabled(!isEntering);
     if (ThirdPersonCamera* camera = thirdPersonCameraScript.Get()) {
         MoveCamera(*camera, isEntering, seatedCameraOffset, seatedCameraLookAt);
     }
