@@ -84,6 +84,17 @@ const engine::MeshRenderer* ChildRenderer(const engine::GameObject& object, std:
     return renderer && renderer->enabled() ? renderer : nullptr;
 }
 
+// The colour given to the head piece the character wears, if one was painted: it colours the
+// character's own hair too, which shows around every hat.
+std::optional<glm::vec3> PaintedHair(const engine::GameObject& character) {
+    for (const engine::MeshRenderer* renderer : character.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (renderer->enabled() && renderer->material.overridesPalette && renderer->pieceSlot == "Head") {
+            return glm::vec3(renderer->material.color);
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsCarrierOf(const engine::GameObject& object, const CharacterMap& characters) {
     if (object.name != "Face" && object.name != "Hair" && object.name != "Body") {
         return false;
@@ -139,6 +150,9 @@ public:
             character.worldInverse = glm::inverse(character.world);
             if (const auto* hair = ChildRenderer(object, "Hair")) {
                 character.identity.hair = glm::vec3(hair->material.color);
+            }
+            if (const std::optional<glm::vec3> painted = PaintedHair(object)) {
+                character.identity.hair = *painted;
             }
             character.face = ChildRenderer(object, "Face");
             // A "Body" child is the body's switch: the procedural body shows while its renderer does.
