@@ -104,9 +104,14 @@ void SeatVisitor::AtPopup(const engine::Handle<engine::GameObject>& panel, const
     }
     const double now = engine::Time::realtimeSinceStartup();
     if (visit.station != station) {
-        visit = {station, -1, now, 0.0, -1.0, false};
+        const bool again = done;
+        visit = {station, -1, now, 0.0, -1.0, again};
         done = true; // one visit per round, whatever comes of it
-        engine::Log::Report(std::string("bot: seated at the ") + station + " station");
+        engine::Log::Report(std::string("bot: seated at the ") + station + " station" +
+                            (again ? " again; standing up" : ""));
+        if (again) {
+            Press(*shown, "BackButton");
+        }
         return;
     }
     if (visit.standingUp) {
