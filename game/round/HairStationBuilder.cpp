@@ -57,8 +57,9 @@ void AddColorButtons(engine::GameObject& window, const engine::JsonField& root, 
         if (auto* image = button.gameObject().GetComponent<engine::ui::Image>()) {
             image->color = colors[k].Vec4();
         }
+        // A frame around the colour rather than a tint over it.
         engine::ui::Image& highlight =
-            uiparts::AddImage(button.gameObject(), "Highlight", faceLayout.Get("highlight"));
+            uiparts::AddPicture(button.gameObject(), "Highlight", layout.Get("highlight"));
         highlight.raycastTarget = false;
         highlight.gameObject().SetActive(false);
         engine::ui::Image& video =
