@@ -41,5 +41,11 @@ void HairDetailsContainer::OnDisable() {
     if (renderer && !originalMaterials.empty()) {
         renderer->material = originalMaterials.front();
     }
+    // The painted piece itself taken off (not its character hidden for the podium), by any
+    // station: the colour no longer applies, so the podium double does not recolour the next.
+    UIManager* hud = UIManager::instance.Get();
+    if (Painted() && !gameObject().activeSelf() && hud) {
+        hud->selectedHairColorMaterial.reset();
+    }
     materials.clear();
 }

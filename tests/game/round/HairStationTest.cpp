@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/LiveCalls.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/dressup/BonusDress.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersContainer.h"
 #include "game/dressup/ItemHolder.h"
@@ -131,26 +132,34 @@ TEST_F(HairStationTest, AColourUnlockedByVideoIsSavedAndFreeInTheNextRound) {
 }
 
 TEST_F(HairStationTest, ThePodiumDoubleWearsTheColourOnlyOnThePaintedHeadPiece) {
+    enum class Change { none, station, bonus };
     struct Case {
         const char* name;
-        bool newHeadPieceAfterPainting;
+        Change change;
     };
-    for (const Case& c : {Case{"same head piece", false}, Case{"new head piece", true}}) {
+    for (const Case& c : {Case{"same head piece", Change::none}, Case{"new head piece", Change::station},
+                          Case{"head piece from a bonus station", Change::bonus}}) {
         SCOPED_TRACE(c.name);
         StartPlay();
         WearHeadPiece();
         SitDown();
         ASSERT_TRUE(PressColor(0));
         ASSERT_TRUE(PlayingRound::Press(*play.Hud().changeHairColorPanel, "BackButton"));
-        if (c.newHeadPieceAfterPainting) {
+        if (c.change == Change::station) {
             WearHeadPiece(1);
-            EXPECT_FALSE(PaintedWith(WornHair(*round->playerObject), Button(0).color));
+        } else if (c.change == Change::bonus) {
+            // As a bonus station's reward does, without the dress stations' own bookkeeping.
+            round->playerDressUpManagerScript->SetEquippedItems(round->requiredDressThemeType,
+                                                                DressType::Head, false);
+            bonusdress::WearDress(*round->playerDressUpManagerScript, DressType::Head);
         }
+        const bool newPiece = c.change != Change::none;
+        EXPECT_NE(PaintedWith(WornHair(*round->playerObject), Button(0).color), newPiece);
         round->SetupPodium();
         ASSERT_TRUE(play.AtPodium());
         const engine::Material* hair = WornHair(PodiumDouble());
         ASSERT_NE(hair, nullptr);
-        EXPECT_EQ(PaintedWith(hair, Button(0).color), !c.newHeadPieceAfterPainting);
+        EXPECT_EQ(PaintedWith(hair, Button(0).color), !newPiece);
     }
 }
 
