@@ -141,7 +141,8 @@ int RunWindow(const WindowRunOptions& options) {
         RegisterGameScenes(engine);
         engine.Scenes().LoadScene(StartScene(options.run));
         if (options.bot) {
-            (void)AttachDemoSession(engine); // whole rounds, one after the other
+            // Whole rounds, one after the other.
+            (void)AttachDemoSession(engine, options.run.botWatchAds);
         }
         return FrameLoop(options, engine, window).Run();
     } catch (const frontend::DisplayError& error) {

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
         ->check(app::WholeNumberFrom(1, std::numeric_limits<int>::max()));
     cli.add_flag("--menu", run.endThroughMenu,
                  "Headless session: end through the home button and the main menu");
-    cli.add_flag("--bot-watch-ads", run.botWatchAds, "Headless session: the bot watches rewarded videos");
+    cli.add_flag("--bot-watch-ads", run.botWatchAds,
+                 "Headless session or the window's demo: the bot watches rewarded videos");
     cli.add_option("--scene", run.scene,
                    "Start with this scene instead of the splash: TestAds is the ads test screen (three "
                    "fingers at once, or F3 held in the window, switch off the automatic app-open ad)")

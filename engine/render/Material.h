@@ -12,6 +12,9 @@ struct Material {
     std::string texture;           // texture id; empty: plain colour
     glm::vec2 textureOffset{0.0f}; // shift of the texture coordinates (scrolling textures)
     glm::vec2 textureScale{1.0f};  // repeats of the texture across the surface
+    // A styled model (a dress piece drawn from its style table) takes its main and hair
+    // colours from `color` instead of its palette: a piece painted at run time.
+    bool overridesPalette = false;
 };
 
 } // namespace engine

@@ -84,6 +84,17 @@ const engine::MeshRenderer* ChildRenderer(const engine::GameObject& object, std:
     return renderer && renderer->enabled() ? renderer : nullptr;
 }
 
+// The colour given to the head piece the character wears, if one was painted: it colours the
+// character's own hair too, which shows around every hat.
+std::optional<glm::vec3> PaintedHair(const engine::GameObject& character) {
+    for (const engine::MeshRenderer* renderer : character.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (renderer->enabled() && renderer->material.overridesPalette && renderer->pieceSlot == "Head") {
+            return glm::vec3(renderer->material.color);
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsCarrierOf(const engine::GameObject& object, const CharacterMap& characters) {
     if (object.name != "Face" && object.name != "Hair" && object.name != "Body") {
         return false;
@@ -103,6 +114,15 @@ const Character* CharacterOf(const engine::GameObject& object, const CharacterMa
         }
     }
     return nullptr;
+}
+
+// A painted piece shows its paint where the style puts its main colour or hair.
+glm::vec3 PartColor(PaletteRole role, const Palette& palette, const CharacterIdentity& identity,
+                    const engine::Material& material) {
+    if (material.overridesPalette && (role == PaletteRole::Primary || role == PaletteRole::Hair)) {
+        return glm::vec3(material.color);
+    }
+    return CharacterRig::Color(role, palette, identity);
 }
 
 glm::mat4 PartMatrix(const StylePart& part) {
@@ -130,6 +150,9 @@ public:
             character.worldInverse = glm::inverse(character.world);
             if (const auto* hair = ChildRenderer(object, "Hair")) {
                 character.identity.hair = glm::vec3(hair->material.color);
+            }
+            if (const std::optional<glm::vec3> painted = PaintedHair(object)) {
+                character.identity.hair = *painted;
             }
             character.face = ChildRenderer(object, "Face");
             // A "Body" child is the body's switch: the procedural body shows while its renderer does.
@@ -238,8 +261,8 @@ private:
             item.model = character ? character->world * CharacterRig::LimbMatrix(part.limb, character->pose) *
                                          inCharacter * PartMatrix(part)
                                    : world * PartMatrix(part);
-            item.color =
-                glm::vec4(CharacterRig::Color(part.role, style.palette, identity), renderer.material.color.a);
+            item.color = glm::vec4(PartColor(part.role, style.palette, identity, renderer.material),
+                                   renderer.material.color.a);
             item.castShadows = renderer.castShadows;
             Add(std::move(item));
         }

@@ -9,6 +9,7 @@
 #include "game/bot/PlayerBot.h"
 #include "game/bot/RatingBot.h"
 #include "game/bot/RoundSummary.h"
+#include "game/bot/SeatVisitor.h"
 #include "game/bot/StationSeeker.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/UIManager.h"
@@ -24,6 +25,7 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
     bot.options.stopWhenPlayStarts = false;
     object.AddComponent<RatingBot>().watchAds = options.watchAds;
     object.AddComponent<StationSeeker>().watchAds = options.watchAds;
+    object.AddComponent<SeatVisitor>().watchAds = options.watchAds;
     object.AddComponent<OfferWatcher>();
     if (options.watchAds && !object.GetComponent<MenuBot>()) {
         object.AddComponent<MenuBot>();
@@ -37,12 +39,13 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
     return engine::Handle<SessionRunner>(&session);
 }
 
-engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine) {
+engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine, bool watchAds) {
     BotOptions botOptions;
     botOptions.stopWhenPlayStarts = false;
     const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, botOptions);
     SessionOptions session;
     session.rounds = std::numeric_limits<int>::max();
+    session.watchAds = watchAds;
     return AttachSession(*bot, session, nullptr);
 }
 

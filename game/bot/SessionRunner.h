@@ -57,5 +57,6 @@ engine::Handle<SessionRunner> AttachSession(PlayerBot& bot, const SessionOptions
                                             std::ostream* summaries);
 
 // The window's demo: the bot and the same session set a headless session plays with (station
-// seeker, rating, offers), playing round after round for as long as the window is open.
-engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine);
+// seeker, rating, offers), playing round after round for as long as the window is open;
+// `watchAds`: it takes the rewarded offers, as in a headless session with --bot-watch-ads.
+engine::Handle<SessionRunner> AttachDemoSession(engine::Engine& engine, bool watchAds = false);

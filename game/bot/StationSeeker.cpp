@@ -1,12 +1,16 @@
 #include "game/bot/StationSeeker.h"
 
+#include "engine/LiveCalls.h"
+#include "game/bot/SeatVisitor.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/GetRequiredDress.h"
 #include "game/dressup/ItemHolder.h"
 #include "game/dressup/RandomSpawnedDress.h"
+#include "game/dressup/VIP_ItemsPopup.h"
 #include "game/ranking/EnterPodiumTrigger.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/PlayerManager.h"
+#include "game/round/TimeManager.h"
 #include "monetization/ads/AdsManager.h"
 
 #include <glm/glm.hpp>
@@ -84,6 +88,14 @@ engine::Transform* StationSeeker::Destination() const {
     if (!round || round->IsTutorialRound() || round->Phase() != RoundPhase::Play || !round->playerObject) {
         return nullptr;
     }
+    if (const auto* seats = gameObject().GetComponent<SeatVisitor>()) {
+        if (seats->Seated()) {
+            return nullptr;
+        }
+        if (engine::Transform* seat = seats->Destination()) {
+            return seat; // a face or hair colour to try on first
+        }
+    }
     const PlayerManager* player = PlayerManager::instance.Get();
     const bool ticketsLeft = player && player->tickets > 0;
     const glm::vec3 from = round->playerObject->transform.position();
@@ -121,6 +133,9 @@ engine::Transform* StationSeeker::Destination() const {
     if (nearest) {
         return nearest;
     }
+    if (outfitComplete && watchAds && VipOfferDue(*round)) {
+        return nullptr; // a player who watches ads waits for the VIP offer
+    }
     // Out of tickets with pieces missing: wait for the timer to end the round.
     return outfitComplete || ticketsLeft ? Entrance(*round) : nullptr;
 }
@@ -130,9 +145,14 @@ void StationSeeker::Update() {
     if (current != round.Get()) {
         round = current;
         triedSlots.clear();
+        vipOfferSeen = false;
     }
     if (!current) {
         return;
+    }
+    if (const VIP_ItemsPopup* vip = VIP_ItemsPopup::instance.Get();
+        vip && engine::IsShown(vip->itemsContainerBG)) {
+        vipOfferSeen = true;
     }
     for (const DressType slot : allSlots) {
         const std::int32_t worn = WornTheme(*current, slot);
@@ -160,4 +180,15 @@ engine::Transform* StationSeeker::Entrance(const GameplayHandler& round) {
     engine::GameObject* arena = round.currentEnvironment.Get();
     auto* entrance = arena ? arena->GetComponentInChildren<EnterPodiumTrigger>() : nullptr;
     return entrance ? &entrance->transform() : nullptr;
+}
+
+// The VIP popup will open before the round's time runs out, and has not opened this round.
+bool StationSeeker::VipOfferDue(const GameplayHandler& current) const {
+    const VIP_ItemsPopup* vip = VIP_ItemsPopup::instance.Get();
+    const TimeManager* timer = current.timeManager.Get();
+    if (vipOfferSeen || !vip || VIP_ItemsPopup::CanShow || !timer) {
+        return false;
+    }
+    constexpr float marginSeconds = 1.0f;
+    return timer->timeRemaining > vip->popupDelay - vip->timer + marginSeconds;
 }

@@ -5,8 +5,10 @@
 // too). Like a player finding their way, it
 // first tries on `warmUpPieces` pieces of other themes in empty slots and replaces them later,
 // so its tickets run out into the more-tickets offer. With the outfit complete, or no such
-// station left, it heads for the podium entrance; without tickets it stands and waits for the
-// timer. The tutorial is guided by its arrow instead, so there it has no destination.
+// station left, it heads for the podium entrance (watching ads, only once the VIP offer has
+// come, when it comes before the time is up); without tickets it stands and waits for the
+// timer. A SeatVisitor beside it sends the player to the seat stations first when one is due.
+// The tutorial is guided by its arrow instead, so there it has no destination.
 //
 // BotWalker, beside it on the bot's object, walks the player there through the joystick.
 
@@ -45,7 +47,9 @@ private:
     [[nodiscard]] bool Wanted(const GameplayHandler& round, const ItemHolder& station,
                               const WornThemes& worn) const;
     [[nodiscard]] static engine::Transform* Entrance(const GameplayHandler& round);
+    [[nodiscard]] bool VipOfferDue(const GameplayHandler& current) const;
 
     engine::Handle<GameplayHandler> round;
     std::set<DressType> triedSlots; // slots that have worn an off-theme piece this round
+    bool vipOfferSeen = false;      // the VIP popup opened this round
 };

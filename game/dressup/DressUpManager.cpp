@@ -4,6 +4,8 @@
 #include "engine/LiveCalls.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/round/GameplayHandler.h"
+#include "game/round/HairDetailsContainer.h"
+#include "game/round/UIManager.h"
 #include "game/shell/GameData.h"
 
 #include <algorithm>
@@ -164,4 +166,25 @@ engine::Routine DressUpManager::OnWinningCompetetion() {
         detail.stepsCovered = 0;
     }
     GameData::Save();
+}
+
+void DressUpManager::PaintPlayerHairColor() {
+    const UIManager* hud = UIManager::instance.Get();
+    if (!hud || !hud->selectedHairColorMaterial) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(hud->selectedHairColorIndex);
+    if (index >= hud->hairColors.size()) {
+        return;
+    }
+    for (const DressTheme& theme : dressThemes) {
+        for (const Dress& piece : theme.dresses) {
+            engine::GameObject* object = piece.dressGameObject.Get();
+            auto* hair = object ? object->GetComponent<HairDetailsContainer>() : nullptr;
+            if (hair && WornInRecord(theme, piece)) {
+                hair->StartForceCall();
+                hair->ChangeHairColor(hud->hairColors[index].color);
+            }
+        }
+    }
 }

@@ -68,7 +68,9 @@ public:
     // way for the trophy, the character cheers, the road's trophy gives way to the particles,
     // and every competitor's saved steps restart from 0.
     engine::Routine OnWinningCompetetion();
-
-private:
+    // Gives this character's worn hair the colour the player chose this round, when a colour
+    // still applies to the hair piece worn (the podium double of the player).
+    void PaintPlayerHairColor();
+    // Whether the record names `piece` of `theme` as worn.
     [[nodiscard]] bool WornInRecord(const DressTheme& theme, const Dress& piece);
 };

@@ -136,6 +136,9 @@ void GameplayHandler::CreatePodiumDoubles() {
         if (outfit && original) {
             outfit->equippedItemsArray = original->equippedItemsArray; // the very record
             outfit->WearDressAccoringToEquipped();
+            if (static_cast<std::int32_t>(k) == playerIndexInArray) {
+                outfit->PaintPlayerHairColor();
+            }
             outfit->CompareDress();
         }
         if (auto* ai = podiumDouble.GetComponent<AIManager>()) {

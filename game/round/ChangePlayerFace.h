@@ -1,46 +1,14 @@
 #pragma once
-// The face station: standing on its trigger fills its bar in 1.5 s; a full bar seats the
-// player and opens the face popup. The back button puts the player at the exit point; the
-// station is ready again only once the player is out of its trigger.
-//
-// Seating switches the character controller off, which ends its contacts without a leave
-// event, so after the popup closes the station itself watches for the player to be clear of
-// the trigger instead of waiting for CancelInteract.
+// The face station: a seat station whose popup offers the player's faces.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/Image.h"
-#include "game/dressup/IInteractables.h"
+#include "game/round/SeatStation.h"
 
-class DressUpManager;
-
-class ChangePlayerFace : public engine::Component, public IInteractables {
+class ChangePlayerFace : public SeatStation {
 public:
-    static constexpr float fillSeconds = 1.5f;
+    // The face popup's back button.
+    void OnBackChangePlayerFace() { StandUp(); }
 
-    bool canInteract = true;
-    engine::Handle<engine::GameObject> canvasGO; // the floating fill bar
-    engine::Handle<engine::ui::Image> fillBarImage;
-    engine::Handle<engine::Transform> destinationTransform; // the seat
-    engine::Handle<engine::Transform> exitTransform;        // where the player stands up
-    engine::Handle<engine::Collider> trigger;               // the volume the player stands in
-
-    void Interact(DressUpManager& dressUpManager) override;
-    void CancelInteract(DressUpManager& dressUpManager) override;
-
-    // The popup's back button: the player stands up at the exit point.
-    void OnBackChangePlayerFace();
-
-    [[nodiscard]] float Fill() const { return fillProgress; }
-
-private:
-    float fillProgress = 0.0f;
-
-    engine::Routine FillRoutine();
-    engine::Routine ReadyOnceClear(engine::Handle<engine::Collider> body);
-    void OpenPopup();
-    void SetFill(float amount);
+protected:
+    bool OpenPopup(engine::Transform& seat) override;
+    bool ClosePopup(engine::Transform& exit) override;
 };

@@ -16,6 +16,7 @@
 #include "game/dressup/AIManager.h"
 #include "game/dressup/DressUpManager.h"
 #include "game/ranking/RotateTransformSmoothly.h"
+#include "game/round/HairDetailsContainer.h"
 #include "game/ui/UiParts.h"
 
 namespace {
@@ -58,6 +59,9 @@ std::vector<DressTheme> AddCatalogue(engine::GameObject& root, const CharacterDa
             auto* renderer = piece.GetComponent<engine::MeshRenderer>();
             renderer->pieceTheme = ToString(themeData.theme);
             renderer->pieceSlot = DressTypeName(slot);
+            if (slot == DressType::Head) {
+                piece.AddComponent<HairDetailsContainer>(); // the head piece carries the hair
+            }
             piece.SetActive(false);
             theme.dresses.push_back(Dress{slot, &piece, false});
         }

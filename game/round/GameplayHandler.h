@@ -169,6 +169,12 @@ public:
     // Opens (isEntering) or closes the face popup: the player sits at `targetTransform` or
     // stands up there; while seated the HUD, the round timer and the VIP timer pause.
     void OnChangePlayerFacePopup(bool isEntering, engine::Transform& targetTransform);
+    // The same for the hair-colour popup.
+    void OnChangeHairColor(bool isEntering, engine::Transform& targetTransform);
+    // The camera's offset and look-at offset while the player sits at a seat station, close
+    // enough to see the face and hair (set from the seat stations' content).
+    glm::vec3 seatedCameraOffset{0.0f, 3.0f, -3.75f};
+    glm::vec3 seatedCameraLookAt{0.0f, 3.5f, 0.0f};
 
     void OnClick_StartGameplay();
     void OnClick_SwitchTheme();
@@ -258,6 +264,9 @@ protected:
     void Start() override;
 
 private:
+    // Seats the player at a seat station's popup or stands them up: controller, gravity, pose,
+    // camera, the VIP timer and the round timer.
+    void SeatPlayer(bool isEntering, engine::Transform& targetTransform);
     // [SECTION] round set-up, wheel routine and start of play
     void ChooseEnvironment();
     void ChooseRequiredTheme();

@@ -15,9 +15,7 @@
 namespace {
 
 constexpr float cameraSeconds = 1.0f;
-constexpr glm::vec3 seatedOffset{0.0f, 3.0f, -3.75f};
 constexpr glm::vec3 standingOffset{0.0f, 11.0f, -12.0f};
-constexpr glm::vec3 seatedLookAt{0.0f, 3.5f, 0.0f};
 constexpr glm::vec3 standingLookAt{0.0f, 5.0f, 0.0f};
 
 void SeatCharacter(engine::GameObject& player, bool isEntering, const engine::Transform& target) {
@@ -44,7 +42,7 @@ void SeatCharacter(engine::GameObject& player, bool isEntering, const engine::Tr
     }
 }
 
-void MoveCamera(ThirdPersonCamera& camera, bool isEntering) {
+void MoveCamera(ThirdPersonCamera& camera, bool isEntering, glm::vec3 seatedOffset, glm::vec3 seatedLookAt) {
     auto& tweens = camera.GetEngine().Module<engine::TweenManager>();
     tweens.Kill(camera);
     tweens.To(camera, camera.offsetVector, isEntering ? seatedOffset : standingOffset, cameraSeconds);
@@ -60,11 +58,27 @@ void GameplayHandler::OnChangePlayerFacePopup(bool isEntering, engine::Transform
         engine::SetShown(hud->changePlayerFacePanel, isEntering);
         engine::SetShown(hud->consistantPanel, !isEntering);
     }
+    SeatPlayer(isEntering, targetTransform);
+}
+
+void GameplayHandler::OnChangeHairColor(bool isEntering, engine::Transform& targetTransform) {
+    if (UIManager* hud = UIManager::instance.Get()) {
+        hud->RefreshHairColorUI();
+        engine::SetShown(hud->playerUI, !isEntering);
+        engine::SetShown(hud->changeHairColorPanel, isEntering);
+        engine::SetShown(hud->consistantPanel, !isEntering);
+    }
+    SeatPlayer(isEntering, targetTransform);
+}
+
+void GameplayHandler::SeatPlayer(bool isEntering, engine::Transform& targetTransform) {
     if (engine::GameObject* player = playerObject.Get()) {
         SeatCharacter(*player, isEntering, targetTransform);
     }
+    // The stick would turn the seated character away from the camera.
+    SetJoystickEnabled(!isEntering);
     if (ThirdPersonCamera* camera = thirdPersonCameraScript.Get()) {
-        MoveCamera(*camera, isEntering);
+        MoveCamera(*camera, isEntering, seatedCameraOffset, seatedCameraLookAt);
     }
     if (VIP_ItemsPopup* vip = VIP_ItemsPopup::instance.Get()) {
         vip->StartOrStop(!isEntering);

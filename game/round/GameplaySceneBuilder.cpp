@@ -13,6 +13,7 @@
 #include "game/dressup/DressUpManager.h"
 #include "game/dressup/HoldersBuilder.h"
 #include "game/dressup/VIP_ItemsPopup.h"
+#include "game/dressup/VipPopupBuilder.h"
 #include "game/ranking/RankingSceneBuilder.h"
 #include "game/round/ArenaBuilder.h"
 #include "game/round/CharacterBuilder.h"
@@ -20,6 +21,7 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplayUiBuilder.h"
+#include "game/round/HairStationBuilder.h"
 #include "game/round/HudPanelsBuilder.h"
 #include "game/round/PausePanel.h"
 #include "game/round/PlayerMovementBuilder.h"
@@ -174,7 +176,7 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
 
     // The orchestrator and the VIP popup come first: stations created later read both.
     auto& handler = engine.CreateGameObject("GameplayHandler").AddComponent<GameplayHandler>();
-    engine.CreateGameObject("VIP_ItemsPopup").AddComponent<VIP_ItemsPopup>();
+    auto& vipPopup = engine.CreateGameObject("VIP_ItemsPopup").AddComponent<VIP_ItemsPopup>();
 
     handler.dressThemeTypes.clear();
     for (const WheelTheme& theme : content->wheel) {
@@ -202,6 +204,8 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     HoldersBuilder::Build(engine, *content, handler);
     BonusStationsBuilder::Build(engine, handler);
     FaceStationBuilder::Build(engine, hud, handler);
+    HairStationBuilder::Build(engine, hud, handler);
+    VipPopupBuilder::Build(engine, hud, vipPopup);
     SetUpNavigation(engine, content->navigation);
     CheckWiring(handler, hud);
 }

@@ -2,7 +2,7 @@
 // The round's HUD and popup owner: the wheel-phase panel, the in-round panels, the
 // required-theme display, the restart and home buttons, the loading-ad panel that precedes an
 // in-game interstitial, the time-over panel with its 7-second offer of extra time, and the
-// more-tickets panel and button, and the face popup of the face station.
+// more-tickets panel and button, and the popups of the face and hair-colour stations.
 //
 // The loading-ad and time-over routines run in real time: the game is paused while they run.
 
@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class ChangeHairColor;
 class ChangeHairColorContainer;
 class ChangePlayerFace;
 
@@ -69,6 +70,22 @@ public:
     engine::Handle<ChangeHairColorContainer> changeHairColorContainer;
     bool isHairColorEnabled = false;
 
+    // One colour button: its colour, its rewarded-video mark and the frame shown on the colour
+    // the hair wears now.
+    struct HairColor {
+        glm::vec4 color{1.0f};
+        engine::Handle<engine::GameObject> videoImage;
+        engine::Handle<engine::GameObject> highlightedImage;
+    };
+    static constexpr const char* hairColorPlacement = "GamePlay_HairColor";
+
+    // Hair colours: the popup, one button per saved colour in the saved record's order, the
+    // station whose popup is open and the colour last applied this round (not saved).
+    engine::Handle<engine::GameObject> changeHairColorPanel;
+    std::vector<HairColor> hairColors;
+    engine::Handle<::ChangeHairColor> currentChangeHairColor;
+    std::int32_t selectedHairColorIndex = 0;
+
     static constexpr float adPanelSeconds = 1.5f;       // real time the loading-ad bar takes
     static constexpr float adRequestFill = 0.75f;       // the bar passing this requests the interstitial
     static constexpr float timeOverOfferSeconds = 7.0f; // real time the extra-time offer lasts
@@ -108,6 +125,17 @@ public:
     // The HUD's first frame puts the saved face on.
     void ApplySavedFace();
 
+    // Colour button `index`: an unlocked colour paints the hair piece the player wears; a
+    // locked one asks for a rewarded video that unlocks and applies it.
+    void ChangeHairColor(std::int32_t index);
+    // The colour popup's back button: the open station lets the player stand up.
+    void OnBackChangeHairColor();
+    // Hides the video marks of unlocked colours and highlights the colour the worn hair has.
+    void RefreshHairColorUI();
+    // Colour button `index` on every worn piece of the player that has hair; a worn piece
+    // without is logged.
+    void PaintHairColor(std::int32_t index);
+
 protected:
     void Awake() override;
     // Runs after the orchestrator's first frame, which has chosen the round's theme.
@@ -121,4 +149,5 @@ private:
     void ShowBannerAfresh() const;
     void SelectFace(std::int32_t index);
     void OnFaceRewarded(std::int32_t index);
+    void OnHairColorRewarded(std::int32_t index);
 };

@@ -1,7 +1,8 @@
 // A headless session in which the bot watches ads: every rewarded show in the traffic log is
 // followed by its reward event, the rewards reach the saved record (extra road steps, the menu's
-// followers), the menu asks for its interstitial with its placement on the show line, and with
-// ads removed only rewarded videos are loaded and shown, and they still pay.
+// followers, the face and hair colour unlocked at the seat stations), the menu asks for its interstitial with
+// its placement on the show line, and with ads removed only rewarded videos are loaded and shown, and they
+// still pay.
 
 #include "support/AppProcess.h"
 #include "support/TempDir.h"
@@ -68,7 +69,8 @@ TEST_F(WatchAdsSessionTest, EveryRewardedShowPaysAndTheRecordKeepsTheStepsAndFol
     const auto paid = RewardedPlacementsThatPaid(traffic);
     EXPECT_NE(std::find(paid.begin(), paid.end(), "GamePlay_MoreSteps"), paid.end());
     EXPECT_NE(std::find(paid.begin(), paid.end(), "MainMenu_MoreFollowers"), paid.end());
-    for (const char* bonus : {"GamePlay_OneRequiredDress", "GamePlay_RandomSpawnedDress"}) {
+    for (const char* bonus : {"GamePlay_OneRequiredDress", "GamePlay_RandomSpawnedDress",
+                              "GamePlay_ChangeFace", "GamePlay_HairColor", "GamePlay_GetItem_VIP"}) {
         EXPECT_NE(std::find(paid.begin(), paid.end(), bonus), paid.end()) << "the bot takes the " << bonus;
     }
     int shows = 0;
@@ -77,7 +79,11 @@ TEST_F(WatchAdsSessionTest, EveryRewardedShowPaysAndTheRecordKeepsTheStepsAndFol
     }
     EXPECT_EQ(shows, static_cast<int>(paid.size())) << "each show earned its reward";
 
-    const Json player = StoredRecord(dir).at("playerDetails").at(4);
+    const Json record = StoredRecord(dir);
+    EXPECT_TRUE(record.at("playerFaces").at(1).at("isUnlocked").get<bool>()) << "the face the bot unlocked";
+    EXPECT_EQ(record.at("selectedFaceIndex"), 1);
+    EXPECT_TRUE(record.at("hairColors").at(1).at("isUnlocked").get<bool>());
+    const Json player = record.at("playerDetails").at(4);
     const auto summary = run.output.find("\"round\":1");
     ASSERT_NE(summary, std::string::npos);
     const Json round =

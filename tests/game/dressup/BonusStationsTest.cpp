@@ -262,7 +262,7 @@ TEST_F(TutorialBonusStationsTest, TheSpawnedDressStaysHidden) {
 }
 
 // The player must be able to reach every bonus station in every arena: no spawn point, neither
-// the required dress nor the face station may stand in or against an arena's props or walls.
+// the required dress nor a seat station may stand in or against an arena's props or walls.
 TEST(BonusStationsContentTest, EveryBonusStationStandsClearOfEveryArenasBlocks) {
     const std::filesystem::path folder = std::filesystem::path(OA_CONTENT_DIR) / "gameplay";
     const auto read = [&folder](const char* name) {
@@ -277,7 +277,11 @@ TEST(BonusStationsContentTest, EveryBonusStationStandsClearOfEveryArenasBlocks) 
         stations.emplace_back(point["dressType"], point["position"]);
     }
     stations.emplace_back("required dress", bonus["requiredDress"]["position"]);
-    stations.emplace_back("face station", read("seat_stations.json")["faceStation"]["position"]);
+    const nlohmann::json seats = read("seat_stations.json");
+    stations.emplace_back("face station", seats["faceStation"]["position"]);
+    for (const auto& position : seats["hairStations"]["positions"]) {
+        stations.emplace_back("hair-colour station", position);
+    }
     std::vector<nlohmann::json> arenas(scene["arenas"].begin(), scene["arenas"].end());
     arenas.push_back(scene["tutorialArena"]);
     for (const auto& arena : arenas) {

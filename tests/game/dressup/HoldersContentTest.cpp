@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                        Container(d, true)["positions"].push_back({0, 26});
                        Container(d, true)["positions"].push_back({-14, 26});
                    },
-                   "positions: has 6 positions but the display catalogue offers 4 VIP themes"},
+                   "positions: has 7 positions but the display catalogue offers 5 VIP themes"},
         DamageCase{"MoreOrdinaryPositionsThanOrdinaryThemes",
                    [](nlohmann::json& d) {
                        Container(d, false)["positions"].push_back({0, -26});

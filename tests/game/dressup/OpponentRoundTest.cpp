@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/dressup/AIDisplayedUIManager.h"
 #include "game/dressup/DressUpManager.h"
+#include "game/dressup/VIP_ItemsPopup.h"
 #include "game/round/RoundSession.h"
 #include "support/TempDir.h"
 
@@ -37,6 +38,7 @@ TEST(OpponentRoundTest, FourOpponentsWalkFromStationToStationAndDressForAMinute)
     GameplayHandler& round = session.Load();
     round.OnClick_StartGameplay();
     session.StepUntil([&] { return round.Phase() == RoundPhase::Play; });
+    VIP_ItemsPopup::StartOrStop(false); // nobody answers its pause here
 
     std::vector<OpponentWatch> opponents;
     for (int k = 0; k < 4; ++k) {

@@ -212,6 +212,7 @@ TEST_F(RoundPhasesTest, AReRollRewardAfterPlayBeganChangesNothing) {
 TEST_F(RoundPhasesTest, HomeInTheLastSecondReachesTheMenuInFourSecondsOfBar) {
     Press(round->startGameplayButton);
     StepUntilPhase(RoundPhase::Play);
+    VIP_ItemsPopup::StartOrStop(false); // nobody answers its pause here
     TimeManager& timer = *round->timeManager;
     StepUntil([&] { return timer.timeRemaining < 0.5f; });
 
