@@ -234,6 +234,9 @@ bool InputRouter::PressTopmost(const std::function<bool(const engine::ui::Button
 }
 
 bool InputRouter::Back() {
+    if (ConsentOverlay::Covers(engine)) {
+        return true; // answered only through its own buttons; nothing under it is pressed
+    }
     if (ReviewDialogOverlay::Back(engine)) {
         return true;
     }

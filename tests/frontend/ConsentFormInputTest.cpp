@@ -1,6 +1,7 @@
 // The consent form in the window, answered by a person through the window's input paths: the
 // mouse on its rows and answers, the keys, and a game controller.
 
+#include "FrontendFixture.h"
 #include "engine/Engine.h"
 #include "frontend/input/InputRouter.h"
 #include "frontend/ui/ConsentOverlay.h"
@@ -60,23 +61,29 @@ struct Answering {
     const char* stored; // "IABTCF_PurposeConsents" afterwards
 };
 
-class ConsentFormInputTest : public ::testing::TestWithParam<Answering> {};
-
-TEST_P(ConsentFormInputTest, APersonAnswersTheFormAndTheSdkStoresTheChoice) {
-    testsupport::TempDir dir;
-    engine::Engine engine{engine::EngineOptions(dir.Path())};
+// Opens the form for a person in the EEA; `closed` counts the form's completions.
+sdk::ConsentSdk& OpenForm(engine::Engine& engine, int& closed) {
     engine.Module<sdk::StandInHost>().Configure(sdk::StandInConfig::Parse(R"({"consent":{"region":"EEA"}})"),
                                                 sdk::StandInMode::Headless);
     auto& consent = engine.Module<sdk::ConsentSdk>();
     consent.SetViewer(sdk::FormViewer::Person);
     consent.RequestConsentInfoUpdate({}, {});
     engine.Step(0.1f);
-    int closed = 0;
     consent.LoadAndShowConsentFormIfRequired([&closed](const std::optional<std::string>& error) {
         EXPECT_FALSE(error);
         ++closed;
     });
     engine.Step(0.1f);
+    return consent;
+}
+
+class ConsentFormInputTest : public ::testing::TestWithParam<Answering> {};
+
+TEST_P(ConsentFormInputTest, APersonAnswersTheFormAndTheSdkStoresTheChoice) {
+    testsupport::TempDir dir;
+    engine::Engine engine{engine::EngineOptions(dir.Path())};
+    int closed = 0;
+    sdk::ConsentSdk& consent = OpenForm(engine, closed);
     ASSERT_TRUE(consent.ShowingForm());
 
     frontend::InputRouter router(engine);
@@ -107,5 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {Button(SDL_CONTROLLER_BUTTON_B), Button(SDL_CONTROLLER_BUTTON_A)},
                   "1111111111"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The back key while the form is up (opened from the menu's settings panel, say) must not close
+// the panel under it: the form is answered only through its own buttons.
+class ConsentFormBackKey : public frontendtest::FrontendFixture {};
+
+TEST_F(ConsentFormBackKey, PressesNothingUnderTheForm) {
+    int closed = 0;
+    sdk::ConsentSdk& consent = OpenForm(engine, closed);
+    ASSERT_TRUE(consent.ShowingForm());
+    int settingsClosed = 0;
+    MakeButton(MakeCanvas("Settings", 5), "Close", {640, 360}, {50, 50}, settingsClosed).isBack = true;
+
+    frontend::InputRouter router(engine);
+    EXPECT_TRUE(router.Back());
+    engine.Step(0.1f);
+    EXPECT_EQ(settingsClosed, 0);
+    EXPECT_TRUE(consent.ShowingForm());
+    EXPECT_EQ(closed, 0);
+}
 
 } // namespace
