@@ -10,16 +10,11 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplaySceneBuilder.h"
-#include "game/round/LookAtCamera.h"
+#include "game/round/StationCanvas.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
 
 namespace {
-
-struct FloatingCanvas {
-    engine::GameObject* canvas;
-    engine::ui::Image* fillBar;
-};
 
 void AddTrigger(engine::GameObject& station, const engine::JsonField& data) {
     auto& trigger = station.AddComponent<engine::BoxCollider>();
@@ -28,17 +23,11 @@ void AddTrigger(engine::GameObject& station, const engine::JsonField& data) {
     trigger.size = data.Get("size").Vec3();
 }
 
-FloatingCanvas AddFloatingCanvas(engine::GameObject& station, const engine::JsonField& layout) {
-    engine::GameObject& canvas =
-        uiparts::AddWorldCanvas(station, "Canvas", layout, {0.0f, layout.Get("height").Float(), 0.0f});
-    canvas.AddComponent<LookAtCamera>();
-    (void)uiparts::AddImage(canvas, "FillBarBackground", layout.Get("background"));
-    engine::ui::Image& bar = uiparts::AddFillBar(canvas, "FillBar", layout.Get("fillBar"));
-    bar.sprite = layout.Get("fillBar").String("sprite", "");
-    bar.raycastTarget = false;
-    engine::ui::Image& video = uiparts::AddPicture(canvas, "VideoIcon", layout.Get("videoIcon"));
+StationCanvas AddFloatingCanvas(engine::GameObject& station, const engine::JsonField& layout) {
+    const StationCanvas canvas = StationCanvas::AddTo(station, layout);
+    engine::ui::Image& video = uiparts::AddPicture(*canvas.canvas, "VideoIcon", layout.Get("videoIcon"));
     video.raycastTarget = false;
-    return {&canvas, &bar};
+    return canvas;
 }
 
 glm::vec3 OnFloor(const engine::JsonField& field) {
@@ -84,7 +73,7 @@ void AddSpawnedDress(engine::GameObject& parent, const engine::JsonField& data) 
     auto& dress = station.AddComponent<RandomSpawnedDress>();
     dress.spawnDelay = data.Get("spawnDelay").Float();
     AddIcons(station, dress, data.Get("icons"));
-    const FloatingCanvas canvas = AddFloatingCanvas(station, data.Get("canvas"));
+    const StationCanvas canvas = AddFloatingCanvas(station, data.Get("canvas"));
     dress.canvasGO = canvas.canvas;
     dress.fillBarImage = canvas.fillBar;
     AddSpawnPoints(parent, dress, data.Get("spawnPoints"));
@@ -106,7 +95,7 @@ void AddRequiredDress(engine::GameObject& parent, const engine::JsonField& data)
     pedestal.transform.localScale = look.Get("scale").Vec3();
     pedestal.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, material);
 
-    const FloatingCanvas canvas = AddFloatingCanvas(station, data.Get("canvas"));
+    const StationCanvas canvas = AddFloatingCanvas(station, data.Get("canvas"));
     required.canvasGO = canvas.canvas;
     required.fillBarImage = canvas.fillBar;
 }

@@ -12,7 +12,7 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/GameplaySceneBuilder.h"
-#include "game/round/LookAtCamera.h"
+#include "game/round/StationCanvas.h"
 #include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
 
@@ -42,11 +42,9 @@ void AddPad(engine::GameObject& station, ItemHolder& holder, const engine::JsonF
 }
 
 void AddFloatingCanvas(engine::GameObject& station, ItemHolder& holder, const engine::JsonField& layout) {
-    engine::GameObject& canvas = uiparts::AddWorldCanvas(station, "Canvas", layout, AboveFloor(layout));
-    canvas.AddComponent<LookAtCamera>();
-    (void)uiparts::AddImage(canvas, "FillBarBackground", layout.Get("background"));
-    holder.fillBarImage =
-        &WithSprite(uiparts::AddFillBar(canvas, "FillBar", layout.Get("fillBar")), layout.Get("fillBar"));
+    const StationCanvas floating = StationCanvas::AddTo(station, layout);
+    engine::GameObject& canvas = *floating.canvas;
+    holder.fillBarImage = floating.fillBar;
     engine::ui::Image& ticket = WithSprite(uiparts::AddImage(canvas, "TicketIcon", layout.Get("ticketIcon")),
                                            layout.Get("ticketIcon"));
     engine::ui::Image& video =

@@ -4,8 +4,8 @@
 #include "engine/JsonField.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/round/LookAtCamera.h"
 #include "game/round/SeatStation.h"
+#include "game/round/StationCanvas.h"
 #include "game/ui/UiParts.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -32,15 +32,9 @@ void AddChairPart(engine::GameObject& station, const char* name, const engine::J
 }
 
 void AddCanvas(engine::GameObject& station, SeatStation& seat, const engine::JsonField& layout) {
-    engine::GameObject& canvas =
-        uiparts::AddWorldCanvas(station, "Canvas", layout, {0.0f, layout.Get("height").Float(), 0.0f});
-    canvas.AddComponent<LookAtCamera>();
-    (void)uiparts::AddImage(canvas, "FillBarBackground", layout.Get("background"));
-    engine::ui::Image& bar = uiparts::AddFillBar(canvas, "FillBar", layout.Get("fillBar"));
-    bar.sprite = layout.Get("fillBar").String("sprite", "");
-    bar.raycastTarget = false;
-    seat.canvasGO = &canvas;
-    seat.fillBarImage = &bar;
+    const StationCanvas canvas = StationCanvas::AddTo(station, layout);
+    seat.canvasGO = canvas.canvas;
+    seat.fillBarImage = canvas.fillBar;
 }
 
 } // namespace
