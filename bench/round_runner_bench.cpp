@@ -76,15 +76,13 @@ struct RoundFrameTimes {
     double cpuSeconds = 0.0;
     double playCpuSeconds = 0.0;
 
-    void Add(double frameSeconds, double frameCpuSeconds, bool inPlay) {
+    void Add(double frameSeconds, bool inPlay) {
         ++frames;
         seconds += frameSeconds;
-        cpuSeconds += frameCpuSeconds;
         slowestSeconds = std::max(slowestSeconds, frameSeconds);
         if (inPlay) {
             ++playFrames;
             playSeconds += frameSeconds;
-            playCpuSeconds += frameCpuSeconds;
         }
     }
     void Add(const RoundFrameTimes& round) {
@@ -104,6 +102,35 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// The thread's processor time split by what the frames were: reading that clock is a system
+// call costing about a microsecond, so it is read only when the kind of frame changes (a few
+// times a round), not every frame. The frame at a change is counted with the kind before it.
+class CpuTimeByKind {
+public:
+    enum Kind { Uncounted, Round, Play, kindCount };
+
+    void Frame(Kind kind) {
+        if (kind != current) {
+            Close();
+            current = kind;
+        }
+    }
+    void Close() {
+        const double now = ThreadCpuSeconds();
+        seconds[current] += now - start;
+        start = now;
+    }
+    void AddTo(RoundFrameTimes& round) const {
+        round.cpuSeconds += seconds[Round] + seconds[Play];
+        round.playCpuSeconds += seconds[Play];
+    }
+
+private:
+    Kind current = Uncounted;
+    double start = ThreadCpuSeconds();
+    double seconds[kindCount] = {};
+};
+
 void WriteTutorialDone(const std::filesystem::path& dir, bool adsOn) {
     engine::Engine engine({dir, 11});
     GameData::Unload();
@@ -122,19 +149,22 @@ void BM_NormalRound(benchmark::State& state) {
         const auto dir = FreshDataDir("round");
         WriteTutorialDone(dir, adsOn); // untimed, so that the timed round is a normal one
         RoundFrameTimes round;
+        CpuTimeByKind cpu;
         auto frameStart = std::chrono::steady_clock::now();
-        double frameCpuStart = ThreadCpuSeconds();
         const bool finished = PlaySession(dir, 1, [&] {
             const auto now = std::chrono::steady_clock::now();
-            const double cpuNow = ThreadCpuSeconds();
             const bool behindAnAd = engine::Engine::Current().IsApplicationPauseHeld();
             if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler && !behindAnAd) {
-                round.Add(std::chrono::duration<double>(now - frameStart).count(), cpuNow - frameCpuStart,
-                          handler->Phase() == RoundPhase::Play);
+                const bool inPlay = handler->Phase() == RoundPhase::Play;
+                round.Add(std::chrono::duration<double>(now - frameStart).count(), inPlay);
+                cpu.Frame(inPlay ? CpuTimeByKind::Play : CpuTimeByKind::Round);
+            } else {
+                cpu.Frame(CpuTimeByKind::Uncounted);
             }
             frameStart = now;
-            frameCpuStart = cpuNow;
         });
+        cpu.Close();
+        cpu.AddTo(round);
         if (!finished) {
             state.SkipWithError("the round did not finish");
             break;

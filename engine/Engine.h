@@ -122,23 +122,24 @@ public:
     // order. Collected again only after StructureVersion moved, so a caller that filters it
     // every frame is spared the walk over all objects.
     template <class T> [[nodiscard]] std::vector<T*> ComponentsOfType() {
-        TypeCache& cache = typeCaches[std::type_index(typeid(T))];
-        if (!cache.collected || cache.version != structureVersion) {
-            std::vector<T*> found;
-            for (const auto& object : objects) {
-                object->AppendComponents(found);
-            }
-            cache.components.assign(found.begin(), found.end());
-            cache.version = structureVersion;
-            cache.collected = true;
-            return found;
-        }
+        const std::vector<Component*>& cached = CachedComponents<T>();
         std::vector<T*> found;
-        found.reserve(cache.components.size());
-        for (Component* component : cache.components) {
+        found.reserve(cached.size());
+        for (Component* component : cached) {
             found.push_back(static_cast<T*>(component));
         }
         return found;
+    }
+    // FindObjectOfType's answer for callers that ask every frame, read from ComponentsOfType's
+    // cache instead of a walk over every object.
+    template <class T> [[nodiscard]] T* FindObjectOfTypeCached() {
+        for (Component* component : CachedComponents<T>()) {
+            const GameObject& object = component->gameObject();
+            if (!object.pendingDestroy && object.activeInHierarchy()) {
+                return static_cast<T*>(component);
+            }
+        }
+        return nullptr;
     }
     [[nodiscard]] GameObject* Find(std::string_view name) const;
     // Grows whenever a component is attached, marked for destruction or removed, or an object
@@ -233,6 +234,19 @@ private:
         std::uint64_t version = 0;
         std::vector<Component*> components;
     };
+    template <class T> const std::vector<Component*>& CachedComponents() {
+        TypeCache& cache = typeCaches[std::type_index(typeid(T))];
+        if (!cache.collected || cache.version != structureVersion) {
+            std::vector<T*> found;
+            for (const auto& object : objects) {
+                object->AppendComponents(found);
+            }
+            cache.components.assign(found.begin(), found.end());
+            cache.version = structureVersion;
+            cache.collected = true;
+        }
+        return cache.components;
+    }
     std::map<std::type_index, TypeCache> typeCaches;    // see ComponentsOfType
     ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder

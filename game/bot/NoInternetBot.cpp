@@ -8,7 +8,7 @@
 #include "monetization/services/NoInternetPanel.h"
 
 void NoInternetBot::Update() {
-    NoInternetPanel* panel = GetEngine().FindObjectOfType<NoInternetPanel>();
+    NoInternetPanel* panel = GetEngine().FindObjectOfTypeCached<NoInternetPanel>();
     if (!panel) {
         return;
     }

@@ -29,4 +29,31 @@ TEST(ComponentsOfTypeTest, FollowsAddedAndDestroyedComponentsInCreationOrder) {
     EXPECT_EQ(engine.ComponentsOfType<Marker>(), (std::vector<Marker*>{&inactive}));
 }
 
+// The cached lookup answers as the walk over every object does, through activation changes,
+// objects marked for destruction and components added later.
+TEST(ComponentsOfTypeTest, TheCachedFindAnswersAsTheWalkDoes) {
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    const auto sameAnswer = [&engine] {
+        EXPECT_EQ(engine.FindObjectOfTypeCached<Marker>(), engine.FindObjectOfType<Marker>());
+        return engine.FindObjectOfTypeCached<Marker>();
+    };
+    EXPECT_EQ(sameAnswer(), nullptr);
+    engine::GameObject& parent = engine.CreateGameObject("parent");
+    engine::GameObject& child = engine.CreateGameObject("child", &parent.transform);
+    Marker& nested = child.AddComponent<Marker>();
+    Marker& second = engine.CreateGameObject("second").AddComponent<Marker>();
+    EXPECT_EQ(sameAnswer(), &nested);
+    parent.SetActive(false);
+    EXPECT_EQ(sameAnswer(), &second);
+    parent.SetActive(true);
+    engine.Destroy(child);
+    EXPECT_EQ(sameAnswer(), &second);
+    engine.Destroy(second.gameObject());
+    EXPECT_EQ(sameAnswer(), nullptr);
+    engine.Step(1.0f / 60.0f);
+    Marker& added = engine.CreateGameObject("added").AddComponent<Marker>();
+    EXPECT_EQ(sameAnswer(), &added);
+}
+
 } // namespace
