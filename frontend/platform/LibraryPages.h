@@ -13,8 +13,8 @@ namespace frontend {
 
 class LibraryPages {
 public:
-    // Applies to the executable mappings of every loaded library whose path contains `name`;
-    // returns how many mappings it changed.
+    // Applies to the executable mappings of every loaded library whose path contains `name`
+    // that hold no privately written pages; returns how many mappings it changed.
     static int ShedCode(std::string_view name);
 };
 
