@@ -3,8 +3,10 @@
 #include "engine/Log.h"
 #include "frontend/gl/Gl.h"
 #include "frontend/platform/DisplayError.h"
+#include "frontend/platform/LibraryPages.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <string>
 
 namespace frontend {
@@ -41,6 +43,9 @@ Window::Window(const WindowOptions& options) {
                            "); install Mesa's drivers (libgl1-mesa-dri) or run it with --headless");
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    // Mesa's software renderer compiles shaders with LLVM, a library of about 100 MB of code
+    // of which only a small part runs per shader.
+    (void)LibraryPages::ShedCode("libLLVM");
     windowed = placement;
     engine::Log::Info(std::string("window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -84,6 +89,14 @@ void Window::NoteWindowedPlacement() {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window);
+    if (++swaps % trimEvery == 0) {
+        ShedIdleMemory();
+    }
+}
+
+void Window::ShedIdleMemory() {
+    malloc_trim(0);
+    (void)LibraryPages::ShedCode("libLLVM");
 }
 
 std::uint32_t Window::Id() const {

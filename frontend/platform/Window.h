@@ -39,9 +39,16 @@ public:
     [[nodiscard]] std::uint32_t Id() const;
 
 private:
+    // Gives back what the driver's shader compiling left behind: freed heap pages and the
+    // compiler's code pages. Shaders are compiled when a new drawing state first shows up, so
+    // this runs about once a second rather than once.
+    void ShedIdleMemory();
+
+    static constexpr long long trimEvery = 60; // frames
     SDL_Window* window = nullptr;
     void* context = nullptr;
     WindowPlacement windowed;
+    long long swaps = 0;
 };
 
 } // namespace frontend
