@@ -4,6 +4,7 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace engine::ui {
@@ -22,6 +23,10 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // The part of the picture shown, in texture coordinates (v up), as a material's
+    // textureOffset and textureScale select it: one cell of a sheet, say.
+    glm::vec2 uvOffset{0.0f};
+    glm::vec2 uvScale{1.0f};
 
     [[nodiscard]] float fillAmount() const { return fill; }
     // Kept within [0, 1]; a value that is not a number counts as 0.

@@ -39,6 +39,9 @@ void AddGraphics(const engine::GameObject& object, UiLayer& layer) {
             if (element.image.triangles.empty()) {
                 continue;
             }
+            for (UiVertex& vertex : element.image.triangles) {
+                vertex.uv = image->uvOffset + vertex.uv * image->uvScale;
+            }
         } else if (const auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
             if (text->text.empty()) {
                 continue;

@@ -15,6 +15,7 @@
 #include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,6 +34,16 @@ void AddPlayerFace(engine::GameObject& player, const engine::JsonField& data, UI
     hud.playerFaceMaterial = &face.AddComponent<engine::MeshRenderer>(engine::MeshKind::Quad, material);
 }
 
+// The face itself on its button: the cell of the face sheet the player's face shows.
+void AddFacePicture(engine::GameObject& button, const engine::JsonField& layout,
+                    const engine::JsonField& face, glm::vec2 offset) {
+    engine::ui::Image& picture = uiparts::AddImage(button, "FacePicture", layout);
+    picture.sprite = face.Get("texture").String();
+    picture.uvScale = face.Get("textureScale").Vec2();
+    picture.uvOffset = offset;
+    picture.raycastTarget = false;
+}
+
 void AddFaceButtons(engine::GameObject& window, const engine::JsonField& root, UIManager& hud) {
     const engine::JsonField layout = root.Get("facePopup");
     const engine::JsonField grid = layout.Get("grid");
@@ -47,11 +58,12 @@ void AddFaceButtons(engine::GameObject& window, const engine::JsonField& root, U
         const auto index = static_cast<std::int32_t>(k);
         engine::ui::Button& button = uiparts::AddButton(
             window, "FaceButton_" + std::to_string(k), layout.Get("faceButton"),
-            engine::WhileAlive(hud, [index](UIManager& ui) { ui.ChangePlayerFace(index); }),
-            std::to_string(k + 1));
+            engine::WhileAlive(hud, [index](UIManager& ui) { ui.ChangePlayerFace(index); }), std::nullopt);
         auto& rect = *button.gameObject().GetComponent<engine::ui::RectTransform>();
         rect.anchoredPosition = origin + glm::vec2(static_cast<float>(k % columns) * spacing.x,
                                                    -static_cast<float>(k / columns) * spacing.y);
+        AddFacePicture(button.gameObject(), layout.Get("facePicture"), root.Get("playerFace"),
+                       offsets[k].Vec2());
         engine::ui::Image& highlight =
             uiparts::AddImage(button.gameObject(), "Highlight", layout.Get("highlight"));
         highlight.raycastTarget = false;

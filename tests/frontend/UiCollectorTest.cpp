@@ -5,6 +5,7 @@
 
 using frontend::UiCollector;
 using frontend::UiFrame;
+using frontend::UiVertex;
 
 namespace {
 
@@ -26,6 +27,29 @@ TEST_F(UiCollectorTest, ScreenCanvasesDrawBottomFirstAndParentsUnderChildren) {
     EXPECT_TRUE(frame.screenLayers[0].elements[1].isText);
     EXPECT_EQ(frame.screenLayers[0].elements[1].label.text, "Hello");
     EXPECT_EQ(frame.screenLayers[1].elements[0].image.sprite, "ui/popup");
+}
+
+// A cell of a picture sheet (a face on its button): the element's corners take the cell's
+// texture coordinates, half-filled bars the matching part of the cell.
+TEST_F(UiCollectorTest, AnImageShowsThePartOfItsPictureItSelects) {
+    engine::GameObject& canvas = MakeCanvas("Canvas");
+    engine::ui::Image& face = MakeImage(canvas, "Face", {100, 100}, {40, 40});
+    face.sprite = "faces";
+    face.uvScale = {0.25f, 0.25f};
+    face.uvOffset = {0.5f, 0.25f};
+    face.fillMethod = engine::ui::FillMethod::Horizontal;
+    face.SetFillAmount(0.5f);
+    const UiFrame frame = UiCollector::Collect(engine);
+    ASSERT_EQ(frame.screenLayers.size(), 1u);
+    glm::vec2 low(1.0f), high(0.0f);
+    for (const UiVertex& vertex : frame.screenLayers[0].elements[0].image.triangles) {
+        low = glm::min(low, vertex.uv);
+        high = glm::max(high, vertex.uv);
+    }
+    EXPECT_NEAR(low.x, 0.5f, 1e-6f);
+    EXPECT_NEAR(high.x, 0.625f, 1e-6f); // half of the cell's width
+    EXPECT_NEAR(low.y, 0.25f, 1e-6f);
+    EXPECT_NEAR(high.y, 0.5f, 1e-6f);
 }
 
 TEST_F(UiCollectorTest, HiddenEmptyAndClearElementsAreSkipped) {
