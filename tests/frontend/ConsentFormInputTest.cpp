@@ -2,6 +2,7 @@
 // mouse on its rows and answers, the keys, and a game controller.
 
 #include "FrontendFixture.h"
+#include "SdlEvents.h"
 #include "engine/Engine.h"
 #include "frontend/input/InputRouter.h"
 #include "frontend/ui/ConsentOverlay.h"
@@ -18,19 +19,8 @@ namespace {
 
 constexpr glm::ivec2 drawable{1280, 720};
 
-SDL_Event Key(SDL_Scancode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = code;
-    return event;
-}
-
-SDL_Event Button(SDL_GameControllerButton button) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.button = static_cast<Uint8>(button);
-    return event;
-}
+using frontendtest::ControllerButton;
+using frontendtest::KeyDown;
 
 // A left click (press and release) at the centre of a form item.
 std::vector<SDL_Event> Click(int item) {
@@ -105,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         Answering{"MouseTicksAndConfirms", Clicks({0, 1, 2, 3, 6, 8, 9, 9, 9, sdk::ConsentForm::confirm}),
                   "1111001011"},
         Answering{"MouseRejectsAll", Clicks({4, sdk::ConsentForm::rejectAll}), "0000000000"},
-        Answering{"KeysMoveToRejectAll", {Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_RETURN)}, "0000000000"},
+        Answering{
+            "KeysMoveToRejectAll", {KeyDown(SDL_SCANCODE_DOWN), KeyDown(SDL_SCANCODE_RETURN)}, "0000000000"},
         Answering{"KeysWrapToTheFirstPurpose",
-                  {Key(SDL_SCANCODE_TAB), Key(SDL_SCANCODE_TAB), Key(SDL_SCANCODE_TAB),
-                   Key(SDL_SCANCODE_SPACE), Key(SDL_SCANCODE_UP), Key(SDL_SCANCODE_RETURN)},
+                  {KeyDown(SDL_SCANCODE_TAB), KeyDown(SDL_SCANCODE_TAB), KeyDown(SDL_SCANCODE_TAB),
+                   KeyDown(SDL_SCANCODE_SPACE), KeyDown(SDL_SCANCODE_UP), KeyDown(SDL_SCANCODE_RETURN)},
                   "1000000000"},
         Answering{"ControllerAcceptsAll",
-                  {Button(SDL_CONTROLLER_BUTTON_B), Button(SDL_CONTROLLER_BUTTON_A)},
+                  {ControllerButton(SDL_CONTROLLER_BUTTON_B), ControllerButton(SDL_CONTROLLER_BUTTON_A)},
                   "1111111111"}),
     [](const auto& info) { return std::string(info.param.name); });
 

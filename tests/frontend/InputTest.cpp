@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "FrontendFixture.h"
+#include "SdlEvents.h"
 #include "frontend/FramePacer.h"
 #include "frontend/input/GamepadHaptics.h"
 #include "frontend/input/GamepadStick.h"
@@ -153,24 +154,8 @@ TEST_F(InputRouterTest, EscapePressesTheTopmostButtonMarkedBack) {
     EXPECT_EQ(clicks + feedback, 0);
 }
 
-namespace {
-
-SDL_Event KeyDown(SDL_Scancode code, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = code;
-    event.key.keysym.mod = mod;
-    return event;
-}
-
-SDL_Event ControllerButton(SDL_GameControllerButton button) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.button = static_cast<Uint8>(button);
-    return event;
-}
-
-} // namespace
+using frontendtest::ControllerButton;
+using frontendtest::KeyDown;
 
 // Keys and the controller reach the buttons of the topmost canvas that has any, in build order;
 // the first press only focuses, the focused picture is drawn brighter and restored after.
