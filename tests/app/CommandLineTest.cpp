@@ -1,7 +1,7 @@
 // The outfit-arena command line as a user runs it: headless runs, the prefs tool, bad input.
 
-#include "support/AppProcess.h"
-#include "support/TempDir.h"
+#include "support/AppTest.h"
+#include "support/FileText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadFile;
 using testsupport::RunApp;
 
 const std::string defaultRecord =
@@ -25,24 +26,8 @@ const std::string defaultRecord =
     R"({"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0},)"
     R"({"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0}]})";
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class CommandLineTest : public ::testing::Test {
+class CommandLineTest : public testsupport::AppTest {
 protected:
-    void SetUp() override {
-        binary = testsupport::AppBinary();
-        if (binary.empty()) {
-            GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
-        }
-    }
-
-    [[nodiscard]] std::string DataDir() const { return " --data-dir '" + dir.Path().string() + "'"; }
-
     // One frame is enough: the run reads the saved record at launch.
     void PlayUntilTheRecordIsRead() const {
         const auto run = RunApp(binary, "--headless --frames 1" + DataDir());
@@ -52,9 +37,6 @@ protected:
     [[nodiscard]] std::string StoredRecord() const {
         return RunApp(binary, "prefs get GameData_PrefsKey" + DataDir(), false).output;
     }
-
-    testsupport::TempDir dir;
-    std::string binary;
 };
 
 TEST_F(CommandLineTest, AFreshDataDirGetsTheDefaultRecord) {

@@ -2,7 +2,7 @@
 // tutorial and N rounds, prints one summary per round and leaves a saved record and an
 // analytics log that agree with the summaries.
 
-#include "support/AppProcess.h"
+#include "support/AppTest.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -33,22 +33,14 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
     return lines;
 }
 
-class SessionCommandTest : public ::testing::Test {
+class SessionCommandTest : public testsupport::AppTest {
 protected:
-    void SetUp() override {
-        binary = testsupport::AppBinary();
-        if (binary.empty()) {
-            GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
-        }
-    }
-
     [[nodiscard]] testsupport::AppOutcome Session(const std::string& flags,
                                                   const testsupport::TempDir& where) const {
         return RunApp(binary, "--headless " + flags + " --data-dir '" + where.Path().string() + "'", false);
     }
     [[nodiscard]] nlohmann::json StoredRecord() const {
-        const auto run =
-            RunApp(binary, "prefs get GameData_PrefsKey --data-dir '" + dir.Path().string() + "'", false);
+        const auto run = RunApp(binary, "prefs get GameData_PrefsKey" + DataDir(), false);
         return nlohmann::json::parse(run.output);
     }
     [[nodiscard]] std::vector<std::string> Progression() const {
@@ -67,9 +59,6 @@ protected:
         }
         return steps;
     }
-
-    testsupport::TempDir dir;
-    std::string binary;
 };
 
 TEST_F(SessionCommandTest, ThreeRoundsAgreeWithTheSavedRecordAndTheAnalytics) {

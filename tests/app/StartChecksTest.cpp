@@ -1,8 +1,8 @@
 // What the command line refuses before anything plays: data directories that cannot hold a save,
 // numbers out of range, values the store cannot keep; and what a reading tool leaves alone.
 
-#include "support/AppProcess.h"
-#include "support/TempDir.h"
+#include "support/AppTest.h"
+#include "support/FileText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,32 +14,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadFile;
 using testsupport::RunApp;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int LineCount(const std::string& output) {
     return static_cast<int>(std::count(output.begin(), output.end(), '\n'));
 }
 
-class StartChecksTest : public ::testing::Test {
+class StartChecksTest : public testsupport::AppTest {
 protected:
-    void SetUp() override {
-        binary = testsupport::AppBinary();
-        if (binary.empty()) {
-            GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
-        }
-    }
-
-    [[nodiscard]] std::string DataDir() const { return " --data-dir '" + dir.Path().string() + "'"; }
-
-    testsupport::TempDir dir;
-    std::string binary;
 };
 
 TEST_F(StartChecksTest, ADataDirThatCannotHoldASaveIsRefusedWithOneLineBeforeAnythingPlays) {

@@ -4,8 +4,7 @@
 // its placement on the show line, and with ads removed only rewarded videos are loaded and shown, and they
 // still pay.
 
-#include "support/AppProcess.h"
-#include "support/TempDir.h"
+#include "support/AppTest.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -46,20 +45,12 @@ Json StoredRecord(const testsupport::TempDir& dir) {
     return Json::parse(prefs.at("entries").at("GameData_PrefsKey").at("string").get<std::string>());
 }
 
-class WatchAdsSessionTest : public ::testing::Test {
+class WatchAdsSessionTest : public testsupport::AppTest {
 protected:
-    void SetUp() override {
-        binary = testsupport::AppBinary();
-        if (binary.empty()) {
-            GTEST_SKIP() << "OA_APP names no binary";
-        }
-    }
     testsupport::AppOutcome Session(const std::string& flags) const {
-        return testsupport::RunApp(binary, "--headless --seed 5 --bot-watch-ads --menu --data-dir '" +
-                                               dir.Path().string() + "' " + flags);
+        return testsupport::RunApp(binary,
+                                   "--headless --seed 5 --bot-watch-ads --menu" + DataDir() + " " + flags);
     }
-    std::string binary;
-    testsupport::TempDir dir;
 };
 
 TEST_F(WatchAdsSessionTest, EveryRewardedShowPaysAndTheRecordKeepsTheStepsAndFollowers) {

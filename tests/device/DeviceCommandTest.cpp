@@ -1,7 +1,7 @@
 // `outfit-arena device`, run as the user runs it (the test runner names the binary in OA_APP).
 
 #include "device/PerformanceSettings.h"
-#include "support/AppProcess.h"
+#include "support/AppTest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,18 +11,11 @@ namespace {
 
 using Outcome = testsupport::AppOutcome;
 
-class DeviceCommandTest : public ::testing::Test {
+class DeviceCommandTest : public testsupport::AppTest {
 protected:
-    void SetUp() override {
-        binary = testsupport::AppBinary();
-        if (binary.empty()) {
-            GTEST_SKIP() << "OA_APP names the outfit-arena binary; ctest sets it";
-        }
+    [[nodiscard]] Outcome Run(const std::string& arguments) const {
+        return testsupport::RunApp(binary, arguments);
     }
-
-    [[nodiscard]] Outcome Run(const std::string& arguments) const { return testsupport::RunApp(binary, arguments); }
-
-    std::string binary;
 };
 
 TEST_F(DeviceCommandTest, EveryProfileIsReachedByItsDeviceClass) {

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -33,12 +34,7 @@ const std::string defaultDocument =
     R"({"stepsCovered":0,"popularityEarned":0},{"stepsCovered":0,"popularityEarned":0},)"
     R"({"stepsCovered":0,"popularityEarned":0}]})";
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::ReadFile;
 
 class GameDataTest : public ::testing::Test {
 protected:
