@@ -44,12 +44,8 @@ engine::Transform* SeatVisitor::Destination() const {
         !RewardedReady() || !current->itemHolderContainerInstantiated || !current->playerObject) {
         return nullptr;
     }
-    const engine::GameObject& stations = *current->itemHolderContainerInstantiated;
-    if (!faceDone) {
-        auto* face = stations.GetComponentInChildren<ChangePlayerFace>(true);
-        if (Ready(face)) {
-            return &face->transform();
-        }
+    if (ChangePlayerFace* face = faceStation.Get(); !faceDone && Ready(face)) {
+        return &face->transform();
     }
     if (hairDone) {
         return nullptr;
@@ -57,7 +53,11 @@ engine::Transform* SeatVisitor::Destination() const {
     const glm::vec3 from = current->playerObject->transform.position();
     engine::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (ChangeHairColor* hair : stations.GetComponentsInChildren<ChangeHairColor>(true)) {
+    for (const engine::Handle<ChangeHairColor>& station : hairStations) {
+        ChangeHairColor* hair = station.Get();
+        if (!hair) {
+            continue;
+        }
         const glm::vec3 offset = hair->transform().position() - from;
         if (const float distance = glm::dot(offset, offset); Ready(hair) && distance < best) {
             best = distance;
@@ -67,6 +67,15 @@ engine::Transform* SeatVisitor::Destination() const {
     return nearest;
 }
 
+void SeatVisitor::FindStations(const engine::GameObject& stations) {
+    faceStation = stations.GetComponentInChildren<ChangePlayerFace>(true);
+    hairStations.clear();
+    for (ChangeHairColor* hair : stations.GetComponentsInChildren<ChangeHairColor>(true)) {
+        hairStations.emplace_back(hair);
+    }
+    stationsFound = true;
+}
+
 void SeatVisitor::Update() {
     GameplayHandler* current = GameplayHandler::instance.Get();
     if (current != round.Get()) {
@@ -74,6 +83,10 @@ void SeatVisitor::Update() {
         visit = {};
         faceDone = false;
         hairDone = false;
+        stationsFound = false;
+    }
+    if (!stationsFound && current && current->itemHolderContainerInstantiated) {
+        FindStations(*current->itemHolderContainerInstantiated);
     }
     const UIManager* hud = UIManager::instance.Get();
     if (!current || !hud || !watchAds) {

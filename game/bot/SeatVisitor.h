@@ -17,7 +17,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+class ChangeHairColor;
+class ChangePlayerFace;
 class GameplayHandler;
 class SeatStation;
 
@@ -50,8 +53,13 @@ private:
                  const char* buttonPrefix, const std::function<bool(std::int32_t)>& unlocked,
                  std::size_t count, const std::function<bool(std::int32_t)>& applied, bool& done);
     bool Press(const engine::GameObject& panel, const std::string& name);
+    // The round's seat stations, looked up once per round rather than on every question.
+    void FindStations(const engine::GameObject& stations);
 
     engine::Handle<GameplayHandler> round;
+    engine::Handle<ChangePlayerFace> faceStation;
+    std::vector<engine::Handle<ChangeHairColor>> hairStations;
+    bool stationsFound = false;
     Visit visit;
     bool faceDone = false;
     bool hairDone = false;
