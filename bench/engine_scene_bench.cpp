@@ -71,8 +71,8 @@ struct StationScene {
 void Build(engine::Engine& engine, StationScene& scene) {
     for (int i = 0; i < stationCount; ++i) {
         engine::GameObject& object = engine.CreateGameObject("station");
-        object.transform.localPosition = {static_cast<float>(i % 10) * 4.0f, 0.0f,
-                                          static_cast<float>(i / 10) * 4.0f};
+        object.transform.SetLocalPosition(
+            {static_cast<float>(i % 10) * 4.0f, 0.0f, static_cast<float>(i / 10) * 4.0f});
         auto& box = object.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
         box.size = {1.0f, 2.0f, 1.0f};
@@ -82,7 +82,7 @@ void Build(engine::Engine& engine, StationScene& scene) {
     for (int i = 0; i < agentCount; ++i) {
         engine::GameObject& object = engine.CreateGameObject("agent");
         const int start = (7 * i) % stationCount;
-        object.transform.localPosition = scene.stations[static_cast<std::size_t>(start)]->localPosition;
+        object.transform.SetLocalPosition(scene.stations[static_cast<std::size_t>(start)]->localPosition());
         object.AddComponent<engine::SphereCollider>().radius = 0.4f;
         auto& agent = object.AddComponent<engine::nav::NavAgent>();
         auto& walker = object.AddComponent<Walker>();

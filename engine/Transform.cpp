@@ -61,16 +61,16 @@ glm::vec3 QuatToEuler(glm::quat q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const {
-    return QuatToEuler(localRotation);
+    return QuatToEuler(ownRotation);
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-    localRotation = EulerToQuat(degrees);
+    SetLocalRotation(EulerToQuat(degrees));
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), ownPosition) * glm::mat4_cast(ownRotation) *
+                      glm::scale(glm::mat4(1.0f), ownScale);
     return parentTransform ? parentTransform->LocalToWorldMatrix() * local : local;
 }
 
@@ -79,19 +79,19 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+    return parentTransform ? parentTransform->TransformPoint(ownPosition) : ownPosition;
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-    localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+    return parentTransform ? parentTransform->rotation() * ownRotation : ownRotation;
 }
 
 void Transform::SetRotation(glm::quat world) {
-    localRotation = parentTransform ? glm::inverse(parentTransform->rotation()) * world : world;
+    SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -103,7 +103,7 @@ void Transform::SetEulerAngles(glm::vec3 degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+    return parentTransform ? parentTransform->lossyScale() * ownScale : ownScale;
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation) {
@@ -117,7 +117,7 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     // and multiplying a matrix per level.
     glm::vec3 point = local;
     for (const Transform* t = this; t; t = t->parentTransform) {
-        point = t->localPosition + t->localRotation * (t->localScale * point);
+        point = t->ownPosition + t->ownRotation * (t->ownScale * point);
     }
     return point;
 }
@@ -131,7 +131,7 @@ glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-    localRotation = localRotation * EulerToQuat(eulerDegrees);
+    SetLocalRotation(ownRotation * EulerToQuat(eulerDegrees));
 }
 
 void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
@@ -152,6 +152,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     DetachFromParent();
     parentTransform = newParent;
+    ++version;
     if (newParent) {
         newParent->children.push_back(this);
     }
@@ -159,7 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        localScale = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     owner->OnParentChanged();
 }
@@ -171,6 +172,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parentTransform->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    ++version;
 }
 
 Transform* Transform::GetChild(int index) const {

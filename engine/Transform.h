@@ -4,6 +4,7 @@
 
 #include "engine/Handle.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -20,9 +21,25 @@ public:
     [[nodiscard]] GameObject& gameObject() const { return *owner; }
 
     // Local space.
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    [[nodiscard]] const glm::vec3& localPosition() const { return ownPosition; }
+    void SetLocalPosition(glm::vec3 local) {
+        ownPosition = local;
+        ++version;
+    }
+    [[nodiscard]] const glm::quat& localRotation() const { return ownRotation; }
+    void SetLocalRotation(glm::quat local) {
+        ownRotation = local;
+        ++version;
+    }
+    [[nodiscard]] const glm::vec3& localScale() const { return ownScale; }
+    void SetLocalScale(glm::vec3 local) {
+        ownScale = local;
+        ++version;
+    }
+    // Grows with every change of the local position, rotation or scale and of the parent, so a
+    // cache of something worked out from this transform and its ancestors (a world shape) knows
+    // it is still good when each of their versions is the one it was built at.
+    [[nodiscard]] std::uint64_t Version() const { return version; }
 
     [[nodiscard]] glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
@@ -68,6 +85,10 @@ private:
     void DetachFromParent();
 
     GameObject* owner;
+    glm::vec3 ownPosition{0.0f};
+    glm::quat ownRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 ownScale{1.0f};
+    std::uint64_t version = 0;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
 };

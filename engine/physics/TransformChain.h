@@ -16,15 +16,15 @@ public:
     void Capture(const Transform& transform) {
         links.clear();
         for (const Transform* t = &transform; t; t = t->parent()) {
-            links.push_back({t, t->localPosition, t->localRotation, t->localScale});
+            links.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
         }
     }
 
     [[nodiscard]] bool Matches(const Transform& transform) const {
         const Transform* t = &transform;
         for (const Link& link : links) {
-            if (t != link.transform || !SameBits(t->localPosition, link.position) ||
-                !SameBits(t->localRotation, link.rotation) || !SameBits(t->localScale, link.scale)) {
+            if (t != link.transform || !SameBits(t->localPosition(), link.position) ||
+                !SameBits(t->localRotation(), link.rotation) || !SameBits(t->localScale(), link.scale)) {
                 return false;
             }
             t = t->parent();

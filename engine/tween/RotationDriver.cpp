@@ -20,14 +20,14 @@ void RotationDriver::Apply(float p) {
 }
 
 glm::quat RotationDriver::Current() const {
-    return space == Space::World ? transform.rotation() : transform.localRotation;
+    return space == Space::World ? transform.rotation() : transform.localRotation();
 }
 
 void RotationDriver::Set(glm::quat rotation) {
     if (space == Space::World) {
         transform.SetRotation(rotation);
     } else {
-        transform.localRotation = rotation;
+        transform.SetLocalRotation(rotation);
     }
 }
 

@@ -127,7 +127,7 @@ Tween TweenAnimation::CreateMove(bool local) {
 
 glm::vec3 TweenAnimation::EndPosition(bool local) const {
     if (useTargetAsV3 && endValueTransform) {
-        return local ? endValueTransform->localPosition : endValueTransform->position();
+        return local ? endValueTransform->localPosition() : endValueTransform->position();
     }
     return endValueV3;
 }

@@ -41,7 +41,10 @@ Tween TweenManager::Move(Transform& transform, glm::vec3 end, float duration) {
 }
 
 Tween TweenManager::LocalMove(Transform& transform, glm::vec3 end, float duration) {
-    return To(transform, transform.localPosition, end, duration);
+    Transform* t = &transform;
+    return To<glm::vec3>([t] { return t->localPosition(); }, [t](glm::vec3 v) { t->SetLocalPosition(v); },
+                         end, duration)
+        .SetTarget(transform);
 }
 
 Tween TweenManager::Rotate(Transform& transform, glm::vec3 endEulerDegrees, float duration) {
@@ -57,7 +60,10 @@ Tween TweenManager::LocalRotate(Transform& transform, glm::vec3 endEulerDegrees,
 }
 
 Tween TweenManager::Scale(Transform& transform, glm::vec3 end, float duration) {
-    return To(transform, transform.localScale, end, duration);
+    Transform* t = &transform;
+    return To<glm::vec3>([t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); }, end,
+                         duration)
+        .SetTarget(transform);
 }
 
 Tween TweenManager::Scale(Transform& transform, float end, float duration) {

@@ -56,7 +56,7 @@ RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
     placed.layout.min = placed.pivotPoint - pivot * size;
     placed.layout.max = placed.layout.min + size;
     // Scaling around the own pivot, then the parent's mapping.
-    const glm::vec2 ownScale(transform().localScale);
+    const glm::vec2 ownScale(transform().localScale());
     placed.scale = parent.scale * ownScale;
     placed.offset = parent.offset + parent.scale * placed.pivotPoint * (1.0f - ownScale);
     return placed;

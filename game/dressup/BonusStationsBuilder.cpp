@@ -50,8 +50,8 @@ void AddSpawnPoints(engine::GameObject& parent, RandomSpawnedDress& dress, const
 void AddIcons(engine::GameObject& station, RandomSpawnedDress& dress, const engine::JsonField& look) {
     engine::Engine& engine = station.GetEngine();
     engine::GameObject& items = engine.CreateGameObject("Items", &station.transform);
-    items.transform.localPosition = {0.0f, look.Get("height").Float(), 0.0f};
-    items.transform.localScale = glm::vec3(look.Get("scale").Float());
+    items.transform.SetLocalPosition({0.0f, look.Get("height").Float(), 0.0f});
+    items.transform.SetLocalScale(glm::vec3(look.Get("scale").Float()));
     engine::Material material;
     material.color = look.Get("color").Vec4();
     for (const DressType slot :
@@ -91,8 +91,8 @@ void AddRequiredDress(engine::GameObject& parent, const engine::JsonField& data)
     engine::Material material;
     material.color = look.Get("color").Vec4();
     engine::GameObject& pedestal = engine.CreateGameObject("Pedestal", &station.transform);
-    pedestal.transform.localPosition = {0.0f, look.Get("height").Float(), 0.0f};
-    pedestal.transform.localScale = look.Get("scale").Vec3();
+    pedestal.transform.SetLocalPosition({0.0f, look.Get("height").Float(), 0.0f});
+    pedestal.transform.SetLocalScale(look.Get("scale").Vec3());
     pedestal.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, material);
 
     const StationCanvas canvas = AddFloatingCanvas(station, data.Get("canvas"));

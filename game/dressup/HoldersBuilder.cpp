@@ -33,7 +33,7 @@ engine::ui::Image& WithSprite(engine::ui::Image& image, const engine::JsonField&
 
 void AddPad(engine::GameObject& station, ItemHolder& holder, const engine::JsonField& layout) {
     engine::GameObject& pad = uiparts::AddWorldCanvas(station, "Pad", layout, AboveFloor(layout));
-    pad.transform.localRotation = engine::EulerToQuat({90.0f, 0.0f, 0.0f}); // lying on the floor
+    pad.transform.SetLocalRotation(engine::EulerToQuat({90.0f, 0.0f, 0.0f})); // lying on the floor
     engine::ui::Image& image = WithSprite(pad.AddComponent<engine::ui::Image>(), layout);
     if (const auto color = layout.Find("color")) {
         image.color = color->Vec4();
@@ -60,8 +60,8 @@ void AddFloatingCanvas(engine::GameObject& station, ItemHolder& holder, const en
 void AddDisplayCatalogue(engine::GameObject& station, ItemHolder& holder, const HoldersContent& content) {
     engine::Engine& engine = station.GetEngine();
     engine::GameObject& display = engine.CreateGameObject("Display", &station.transform);
-    display.transform.localPosition = {0.0f, content.station.displayHeight, 0.0f};
-    display.transform.localScale = glm::vec3(content.station.displayScale);
+    display.transform.SetLocalPosition({0.0f, content.station.displayHeight, 0.0f});
+    display.transform.SetLocalScale(glm::vec3(content.station.displayScale));
     for (const CatalogueThemeData& themeData : content.displayCatalogue) {
         DressTheme theme{themeData.theme, themeData.isVIP, {}};
         for (const DressType slot : themeData.pieces) {
@@ -99,7 +99,7 @@ void AddContainer(engine::Engine& engine, const HolderContainerData& data) {
     for (size_t k = 0; k < data.positions.size(); ++k) {
         engine::GameObject& marker =
             engine.CreateGameObject(data.name + "_Position_" + std::to_string(k), &root.transform);
-        marker.transform.localPosition = {data.positions[k].x, 0.0f, data.positions[k].y};
+        marker.transform.SetLocalPosition({data.positions[k].x, 0.0f, data.positions[k].y});
         marker.AddComponent<ItemPosition>();
     }
     auto& container = root.AddComponent<HoldersContainer>();

@@ -37,8 +37,8 @@ glm::quat Yaw(float degrees) {
 engine::GameObject& AddBlock(engine::GameObject& parent, const engine::JsonField& data) {
     engine::GameObject& block =
         parent.GetEngine().CreateGameObject(data.Get("name").String(), &parent.transform);
-    block.transform.localPosition = data.Get("center").Vec3();
-    block.transform.localScale = data.Get("size").Vec3();
+    block.transform.SetLocalPosition(data.Get("center").Vec3());
+    block.transform.SetLocalScale(data.Get("size").Vec3());
     engine::Material material;
     material.color = data.Get("color").Vec4();
     block.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, material);
@@ -96,7 +96,7 @@ void BuildSet(engine::Engine& engine, const engine::JsonField& data, const Gamep
     const engine::JsonField picturesData = data.Get("themePictures");
     engine::GameObject& pictures =
         uiparts::AddWorldCanvas(set, "ThemePictures", picturesData, picturesData.Get("position").Vec3());
-    pictures.transform.localRotation = Yaw(180.0f); // facing the audience
+    pictures.transform.SetLocalRotation(Yaw(180.0f)); // facing the audience
     for (size_t index = 0; index < content.wheel.size(); ++index) {
         engine::ui::Image& picture =
             uiparts::AddPicture(pictures, "Theme_" + std::to_string(index), picturesData);
@@ -118,7 +118,7 @@ void BuildEntrance(engine::GameObject& arena, const engine::JsonField& data) {
 
     const engine::JsonField pad = data.Get("pad");
     engine::GameObject& padObject = engine.CreateGameObject("Pad", &entrance.transform);
-    padObject.transform.localScale = pad.Get("size").Vec3();
+    padObject.transform.SetLocalScale(pad.Get("size").Vec3());
     engine::Material material;
     material.color = pad.Get("color").Vec4();
     padObject.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, material).castShadows = false;

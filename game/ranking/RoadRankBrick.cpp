@@ -9,7 +9,7 @@
 void RoadRankBrick::Awake() {
     objectRenderer = gameObject().GetComponent<engine::MeshRenderer>();
     boxCollider = gameObject().GetComponent<engine::BoxCollider>();
-    initialScale = transform().localScale;
+    initialScale = transform().localScale();
     engine::WiringCheck("RoadRankBrick", "RoadRankBuilder")
         .Field("objectRenderer", objectRenderer)
         .Field("boxCollider", boxCollider);

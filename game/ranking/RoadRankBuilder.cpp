@@ -55,7 +55,7 @@ engine::GameObject& AddBrick(engine::GameObject& road, const BrickShape& shape, 
     engine::GameObject& brick =
         road.GetEngine().CreateGameObject("Step_" + std::to_string(step), &road.transform);
     brick.transform.SetPosition(position);
-    brick.transform.localScale = shape.size;
+    brick.transform.SetLocalScale(shape.size);
     brick.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, Colored(shape.color));
     auto& trigger = brick.AddComponent<engine::BoxCollider>();
     trigger.isTrigger = true;
@@ -100,7 +100,7 @@ void BuildCelebration(engine::GameObject& set, const engine::JsonField& root, Ga
     const engine::JsonField trophyData = root.Get("trophy");
     engine::GameObject& trophy = engine.CreateGameObject("RoadRankTrophy", &set.transform);
     trophy.transform.SetPosition(trophyData.Get("position").Vec3());
-    trophy.transform.localScale = glm::vec3(trophyData.Get("scale").Float());
+    trophy.transform.SetLocalScale(glm::vec3(trophyData.Get("scale").Float()));
     auto& trophyMesh = trophy.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named,
                                                                  Colored(trophyData.Get("color").Vec4()));
     trophyMesh.meshName = "prop/trophy";
@@ -117,8 +117,8 @@ void BuildCelebration(engine::GameObject& set, const engine::JsonField& root, Ga
             2.0f * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(sparks);
         engine::GameObject& spark =
             engine.CreateGameObject("Spark_" + std::to_string(index), &particles.transform);
-        spark.transform.localPosition = {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
-        spark.transform.localScale = glm::vec3(particleData.Get("sparkScale").Float());
+        spark.transform.SetLocalPosition({radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
+        spark.transform.SetLocalScale(glm::vec3(particleData.Get("sparkScale").Float()));
         spark
             .AddComponent<engine::MeshRenderer>(engine::MeshKind::Sphere,
                                                 Colored(particleData.Get("color").Vec4()))
@@ -144,7 +144,7 @@ void RoadRankBuilder::Build(engine::Engine& engine, const engine::JsonField& roo
     const engine::JsonField ground = setData.Get("ground");
     engine::GameObject& floor = engine.CreateGameObject("Ground", &set.transform);
     floor.transform.SetPosition(ground.Get("center").Vec3());
-    floor.transform.localScale = ground.Get("size").Vec3();
+    floor.transform.SetLocalScale(ground.Get("size").Vec3());
     floor.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, Colored(ground.Get("color").Vec4()));
 
     BuildRoads(set, root, handler);

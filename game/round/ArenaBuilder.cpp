@@ -20,8 +20,8 @@ engine::Material Tinted(glm::vec4 color) {
 engine::GameObject& AddFlat(engine::GameObject& parent, const std::string& name, glm::vec3 center,
                             glm::vec2 size, engine::Material material) {
     engine::GameObject& object = parent.GetEngine().CreateGameObject(name, &parent.transform);
-    object.transform.localPosition = center;
-    object.transform.localScale = {size.x, 1.0f, size.y};
+    object.transform.SetLocalPosition(center);
+    object.transform.SetLocalScale({size.x, 1.0f, size.y});
     object.AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane, std::move(material));
     return object;
 }
@@ -36,8 +36,8 @@ engine::Material ScrollingTexture(const std::string& texture, glm::vec2 repeats)
 void AddWall(engine::GameObject& arena, const BoxData& wall, int layer, glm::vec4 color) {
     engine::GameObject& object = arena.GetEngine().CreateGameObject(wall.name, &arena.transform);
     object.layer = layer;
-    object.transform.localPosition = wall.center;
-    object.transform.localScale = wall.halfExtents * 2.0f;
+    object.transform.SetLocalPosition(wall.center);
+    object.transform.SetLocalScale(wall.halfExtents * 2.0f);
     object.AddComponent<engine::BoxCollider>();
     object.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, Tinted(color));
 }
@@ -53,10 +53,10 @@ void AddBulbs(engine::GameObject& arena, const RedCarpetData& data) {
         for (int i = 0; i < perSide; ++i) {
             engine::GameObject& bulb = engine.CreateGameObject(
                 "Bulb_" + std::to_string(group.transform.childCount()), &group.transform);
-            bulb.transform.localPosition = {data.arrowsCenter.x + side * data.bulbSideOffset,
-                                            data.bulbSize * 0.5f,
-                                            first + data.bulbSpacing * static_cast<float>(i)};
-            bulb.transform.localScale = glm::vec3(data.bulbSize);
+            bulb.transform.SetLocalPosition({data.arrowsCenter.x + side * data.bulbSideOffset,
+                                             data.bulbSize * 0.5f,
+                                             first + data.bulbSpacing * static_cast<float>(i)});
+            bulb.transform.SetLocalScale(glm::vec3(data.bulbSize));
             auto& renderer =
                 bulb.AddComponent<engine::MeshRenderer>(engine::MeshKind::Sphere, Tinted(data.bulbColor));
             renderer.castShadows = false;

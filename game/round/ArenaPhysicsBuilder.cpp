@@ -58,7 +58,7 @@ std::vector<engine::Handle<engine::Transform>> ArenaPhysicsBuilder::Build(const 
     for (const FloorData& floor : data.floors) {
         engine::GameObject& arena = FindArena(arenas, floor.arena, std::string(contentFile) + ": floors");
         engine::GameObject& object = engine.CreateGameObject("FloorCollider", &arena.transform);
-        object.transform.localPosition = floor.center;
+        object.transform.SetLocalPosition(floor.center);
         object.AddComponent<engine::BoxCollider>().size = floor.size;
     }
     std::vector<engine::Handle<engine::Transform>> targets;
@@ -69,7 +69,7 @@ std::vector<engine::Handle<engine::Transform>> ArenaPhysicsBuilder::Build(const 
         FindArena(arenas, data.arrowArena, std::string(contentFile) + ": arrowTargets");
     for (const ArrowTargetData& target : data.arrowTargets) {
         engine::GameObject& object = engine.CreateGameObject(target.name, &arena.transform);
-        object.transform.localPosition = target.position;
+        object.transform.SetLocalPosition(target.position);
         targets.emplace_back(&object.transform);
     }
     return targets;

@@ -30,7 +30,7 @@ engine::Material Tinted(glm::vec4 color) {
 engine::GameObject& AddPart(engine::GameObject& parent, const std::string& name, glm::vec3 position,
                             const std::string& mesh, glm::vec4 color) {
     engine::GameObject& part = parent.GetEngine().CreateGameObject(name, &parent.transform);
-    part.transform.localPosition = position;
+    part.transform.SetLocalPosition(position);
     auto& renderer = part.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, Tinted(color));
     renderer.meshName = mesh;
     return part;
@@ -42,8 +42,8 @@ std::string PieceMesh(DressType slot) {
 
 void AddBody(engine::GameObject& root, const CharacterData& data) {
     engine::GameObject& body = root.GetEngine().CreateGameObject("Body", &root.transform);
-    body.transform.localPosition = {0.0f, data.bodyHeight * 0.5f, 0.0f};
-    body.transform.localScale = {data.bodyRadius * 2.0f, data.bodyHeight, data.bodyRadius * 2.0f};
+    body.transform.SetLocalPosition({0.0f, data.bodyHeight * 0.5f, 0.0f});
+    body.transform.SetLocalScale({data.bodyRadius * 2.0f, data.bodyHeight, data.bodyRadius * 2.0f});
     body.AddComponent<engine::MeshRenderer>(engine::MeshKind::Capsule, Tinted(data.bodyColor));
 }
 
@@ -74,8 +74,8 @@ std::vector<DressTheme> AddCatalogue(engine::GameObject& root, const CharacterDa
 engine::GameObject& AddHeadPanel(engine::GameObject& root, const std::string& name,
                                  const engine::JsonField& layout) {
     engine::GameObject& panel = root.GetEngine().CreateGameObject(name, &root.transform);
-    panel.transform.localPosition = {0.0f, layout.Get("height").Float(), 0.0f};
-    panel.transform.localScale = glm::vec3(layout.Get("scale").Float());
+    panel.transform.SetLocalPosition({0.0f, layout.Get("height").Float(), 0.0f});
+    panel.transform.SetLocalScale(glm::vec3(layout.Get("scale").Float()));
     auto& canvas = panel.AddComponent<engine::ui::Canvas>();
     canvas.renderMode = engine::ui::RenderMode::WorldSpace;
     panel.AddComponent<engine::ui::RectTransform>().sizeDelta = layout.Get("sizeDelta").Vec2();

@@ -37,7 +37,7 @@ void LookAtCamera::FixedUpdate() {
     engine::Transform& self = transform();
     const engine::Transform* parent = self.parent();
     Aim now{self.position(), camera->position(),
-            parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f), self.localRotation};
+            parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f), self.localRotation()};
     if (StillAimed(now)) {
         return;
     }
@@ -45,9 +45,9 @@ void LookAtCamera::FixedUpdate() {
     if (glm::length(direction) >= 1e-6f) {
         // quatLookAtLH looks along +Z, matching the engine's forward axis.
         const glm::quat world = glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f));
-        self.localRotation = parent ? glm::inverse(now.parentRotation) * world : world;
+        self.SetLocalRotation(parent ? glm::inverse(now.parentRotation) * world : world);
     }
-    now.localRotation = self.localRotation;
+    now.localRotation = self.localRotation();
     last = now;
     aimed = true;
 }

@@ -100,12 +100,12 @@ void BuildDirectionArrow(engine::GameObject& player, const engine::JsonField& da
                          std::vector<engine::Handle<engine::Transform>> targets) {
     engine::Engine& engine = player.GetEngine();
     engine::GameObject& object = engine.CreateGameObject("DirectionArrow", &player.transform);
-    object.transform.localPosition = data.Get("position").Vec3();
+    object.transform.SetLocalPosition(data.Get("position").Vec3());
 
     const engine::JsonField arrowData = data.Get("arrow");
     engine::GameObject& visible = engine.CreateGameObject("Arrow", &object.transform);
-    visible.transform.localPosition = arrowData.Get("position").Vec3();
-    visible.transform.localScale = arrowData.Get("scale").Vec3();
+    visible.transform.SetLocalPosition(arrowData.Get("position").Vec3());
+    visible.transform.SetLocalScale(arrowData.Get("scale").Vec3());
     engine::Material material;
     material.color = arrowData.Get("color").Vec4();
     visible.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, material).meshName =

@@ -16,7 +16,7 @@ namespace {
 engine::Transform& AddPoint(engine::GameObject& station, const std::string& name,
                             const engine::JsonField& data) {
     engine::GameObject& point = station.GetEngine().CreateGameObject(name, &station.transform);
-    point.transform.localPosition = data.Get("position").Vec3();
+    point.transform.SetLocalPosition(data.Get("position").Vec3());
     point.transform.SetRotation(glm::angleAxis(glm::radians(data.Get("yaw").Float()), glm::vec3(0, 1, 0)));
     return point.transform;
 }
@@ -24,8 +24,8 @@ engine::Transform& AddPoint(engine::GameObject& station, const std::string& name
 void AddChairPart(engine::GameObject& station, const char* name, const engine::JsonField& part,
                   glm::vec4 color, float depth) {
     engine::GameObject& object = station.GetEngine().CreateGameObject(name, &station.transform);
-    object.transform.localPosition = {0.0f, part.Get("height").Float(), depth};
-    object.transform.localScale = part.Get("scale").Vec3();
+    object.transform.SetLocalPosition({0.0f, part.Get("height").Float(), depth});
+    object.transform.SetLocalScale(part.Get("scale").Vec3());
     engine::Material material;
     material.color = color;
     object.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, material);

@@ -22,7 +22,7 @@ std::filesystem::path ContentFile(const engine::Engine& engine, const std::strin
 engine::GameObject& AddCamera(engine::Engine& engine, const engine::JsonField& data) {
     engine::GameObject& object = engine.CreateGameObject("Main Camera");
     object.tag = "MainCamera";
-    object.transform.localPosition = data.Vec3("position", {0, 1, -10});
+    object.transform.SetLocalPosition(data.Vec3("position", {0, 1, -10}));
     auto& camera = object.AddComponent<engine::Camera>();
     camera.fieldOfView = data.Float("fieldOfView", camera.fieldOfView);
     camera.nearClipPlane = data.Float("nearClipPlane", camera.nearClipPlane);

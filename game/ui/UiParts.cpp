@@ -53,8 +53,8 @@ engine::GameObject& AddCanvas(engine::Engine& engine, const std::string& name, c
 engine::GameObject& AddWorldCanvas(engine::GameObject& parent, const std::string& name,
                                    const engine::JsonField& data, glm::vec3 localPosition) {
     engine::GameObject& panel = parent.GetEngine().CreateGameObject(name, &parent.transform);
-    panel.transform.localPosition = localPosition;
-    panel.transform.localScale = glm::vec3(data.Get("scale").Float());
+    panel.transform.SetLocalPosition(localPosition);
+    panel.transform.SetLocalScale(glm::vec3(data.Get("scale").Float()));
     panel.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
     panel.AddComponent<engine::ui::RectTransform>().sizeDelta = data.Get("sizeDelta").Vec2();
     return panel;

@@ -191,17 +191,17 @@ TEST(TransformTest, WorldAndLocalSpaceFollowTheParent) {
     testsupport::TempDir dir;
     Engine engine({dir.Path(), 1});
     GameObject& parent = engine.CreateGameObject("parent");
-    parent.transform.localPosition = {10, 0, 0};
+    parent.transform.SetLocalPosition({10, 0, 0});
     parent.transform.SetEulerAngles({0, 90, 0});
     GameObject& child = engine.CreateGameObject("child", &parent.transform);
-    child.transform.localPosition = {0, 0, 1};
+    child.transform.SetLocalPosition({0, 0, 1});
     const glm::vec3 world = child.transform.position();
     EXPECT_NEAR(world.x, 11.0f, 1e-5f);
     EXPECT_NEAR(world.z, 0.0f, 1e-5f);
     EXPECT_NEAR(child.transform.eulerAngles().y, 90.0f, 1e-3f);
 
     child.transform.SetParent(nullptr, true);
-    EXPECT_NEAR(child.transform.localPosition.x, 11.0f, 1e-5f);
+    EXPECT_NEAR(child.transform.localPosition().x, 11.0f, 1e-5f);
     EXPECT_NEAR(child.transform.eulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(parent.transform.childCount(), 0);
 }

@@ -31,7 +31,7 @@ protected:
 
     engine::Camera& MakeCamera(glm::vec3 position = {0, 2, -10}) {
         engine::GameObject& object = engine.CreateGameObject("Camera");
-        object.transform.localPosition = position;
+        object.transform.SetLocalPosition(position);
         return object.AddComponent<engine::Camera>();
     }
 

@@ -21,23 +21,24 @@ protected:
     frontendtest::OffscreenGl gl{viewport};
 
     void BuildCrowd() {
-        MakeCamera({0, 4, -12}).gameObject().transform.localRotation =
-            engine::EulerToQuat({15.0f, 0.0f, 0.0f});
+        MakeCamera({0, 4, -12})
+            .gameObject()
+            .transform.SetLocalRotation(engine::EulerToQuat({15.0f, 0.0f, 0.0f}));
         auto& floor = MakeMesh("Floor", engine::MeshKind::Plane, nullptr, {0.6f, 0.7f, 0.8f, 1.0f});
-        floor.transform().localScale = {60, 1, 60};
+        floor.transform().SetLocalScale({60, 1, 60});
         const engine::MeshKind kinds[] = {engine::MeshKind::Cube, engine::MeshKind::Sphere,
                                           engine::MeshKind::Capsule, engine::MeshKind::Cylinder};
         for (int i = 0; i < 60; ++i) {
             const glm::vec4 color{0.2f + 0.013f * i, 0.9f - 0.011f * i, 0.3f + 0.007f * (i % 9), 1.0f};
             auto& mesh = MakeMesh("Piece" + std::to_string(i), kinds[i % 4], nullptr, color);
-            mesh.transform().localPosition = {-9.0f + 0.3f * i, 0.2f + 0.05f * (i % 7),
-                                              -6.0f + 0.9f * (i % 20)};
-            mesh.transform().localScale = glm::vec3(0.2f + 0.02f * (i % 11), 0.3f + 0.03f * (i % 5), 0.25f);
-            mesh.transform().localRotation = engine::EulerToQuat({0.0f, 9.0f * i, 4.0f * (i % 3)});
+            mesh.transform().SetLocalPosition(
+                {-9.0f + 0.3f * i, 0.2f + 0.05f * (i % 7), -6.0f + 0.9f * (i % 20)});
+            mesh.transform().SetLocalScale(glm::vec3(0.2f + 0.02f * (i % 11), 0.3f + 0.03f * (i % 5), 0.25f));
+            mesh.transform().SetLocalRotation(engine::EulerToQuat({0.0f, 9.0f * i, 4.0f * (i % 3)}));
         }
         auto& sign = MakeMesh("Sign", engine::MeshKind::Quad, nullptr);
         sign.material.texture = "carpet_arrows";
-        sign.transform().localPosition = {2, 1.5f, -2};
+        sign.transform().SetLocalPosition({2, 1.5f, -2});
         auto& settings = engine.Module<engine::RenderSettings>();
         settings.fog = true;
         settings.fogMode = engine::FogMode::Linear;

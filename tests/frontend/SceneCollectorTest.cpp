@@ -57,7 +57,7 @@ TEST_F(SceneCollectorTest, SeeThroughMeshesComeFarthestFirst) {
     for (const float z : {5.0f, 20.0f, 10.0f}) {
         MakeMesh("Glass", engine::MeshKind::Cube, nullptr, {1, 1, 1, 0.5f})
             .gameObject()
-            .transform.localPosition = {0, 0, z};
+            .transform.SetLocalPosition({0, 0, z});
     }
     const SceneFrame frame = Collect();
     ASSERT_EQ(frame.transparent.size(), 3u);

@@ -73,7 +73,7 @@ TEST_F(UiCollectorTest, ScreenCanvasesScaleToTheScreenAndWorldCanvasesFollowThei
     MakeImage(MakeCanvas("Hud"), "Icon", {10, 10}, {5, 5});
     engine::GameObject& tag = MakeCanvas("NameTag");
     tag.GetComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::WorldSpace;
-    tag.transform.localPosition = {1, 2, 3};
+    tag.transform.SetLocalPosition({1, 2, 3});
     MakeImage(tag, "Flag", {0, 0}, {40, 20});
     const UiFrame frame = UiCollector::Collect(engine);
     ASSERT_EQ(frame.screenLayers.size(), 1u);

@@ -22,7 +22,7 @@ TEST(ColliderObstaclesTest, OnlyEnabledStaticSolidCollidersOfTheLayersBlock) {
         GameObject& object = engine.CreateGameObject(name);
         object.layer = layer;
         object.transform.SetPosition(at);
-        object.transform.localScale = {2.0f, 1.0f, 4.0f};
+        object.transform.SetLocalScale({2.0f, 1.0f, 4.0f});
         return object.AddComponent<BoxCollider>();
     };
     addBox("wall", wall, {3, 0.5f, 4});

@@ -36,7 +36,7 @@ TEST_F(ColliderQueryTest, WorldShapesFollowCentreScaleAndRotation) {
     GameObject& parent = engine.CreateGameObject("parent");
     parent.transform.SetPosition({10, 0, 0});
     parent.transform.SetEulerAngles({0, 90, 0});
-    parent.transform.localScale = {2, 3, 4};
+    parent.transform.SetLocalScale({2, 3, 4});
     GameObject& object = engine.CreateGameObject("object", &parent.transform);
 
     auto& box = object.AddComponent<engine::BoxCollider>();

@@ -26,8 +26,8 @@ struct SyncScene {
     explicit SyncScene(engine::Engine& engine)
         : holder(engine.CreateGameObject("holder")), other(engine.CreateGameObject("other")),
           box(engine.CreateGameObject("box", &holder.transform)) {
-        holder.transform.localPosition = {0, 0, 5};
-        other.transform.localPosition = {0, 0, 10};
+        holder.transform.SetLocalPosition({0, 0, 5});
+        other.transform.SetLocalPosition({0, 0, 10});
         collider = &box.AddComponent<BoxCollider>();
     }
     GameObject& holder;
@@ -75,14 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
     EveryInputOfTheWorldShape, ColliderSyncTest,
     testing::Values(
         SyncCase{"Nothing", [](SyncScene&) {}, 4.5f},
-        SyncCase{"ParentMoved", [](SyncScene& s) { s.holder.transform.localPosition.z = 8; }, 7.5f},
-        SyncCase{"ParentScaled", [](SyncScene& s) { s.holder.transform.localScale = glm::vec3(3); }, 3.5f},
+        SyncCase{"ParentMoved",
+                 [](SyncScene& s) {
+                     s.holder.transform.SetLocalPosition({0, 0, 8});
+                 },
+                 7.5f},
+        SyncCase{"ParentScaled", [](SyncScene& s) { s.holder.transform.SetLocalScale(glm::vec3(3)); }, 3.5f},
         SyncCase{"ParentTurned",
                  [](SyncScene& s) {
                      s.holder.transform.SetEulerAngles({0, 45, 0});
                  },
                  5.0f - 0.5f * glm::sqrt(2.0f)},
-        SyncCase{"OwnTransformMoved", [](SyncScene& s) { s.box.transform.localPosition.z = -2; }, 2.5f},
+        SyncCase{"OwnTransformMoved",
+                 [](SyncScene& s) {
+                     s.box.transform.SetLocalPosition({0, 0, -2});
+                 },
+                 2.5f},
         SyncCase{"Resized", [](SyncScene& s) { s.collider->size = glm::vec3(3); }, 3.5f},
         SyncCase{"CentreMoved",
                  [](SyncScene& s) {
@@ -144,7 +152,7 @@ TEST_F(ColliderWorldTest, ARayOverTheSyncedWorldSeesAMoveOnlyAfterTheNextSync) {
     SyncScene scene(engine);
     auto& world = engine.Module<engine::PhysicsWorld>();
     world.SyncTransforms();
-    scene.holder.transform.localPosition.z = 8;
+    scene.holder.transform.SetLocalPosition({0, 0, 8});
     EXPECT_FLOAT_EQ(world.RaycastSyncedWorld({0, 0, 0}, {0, 0, 1}, 50.0f)->distance, 4.5f);
     world.SyncTransforms();
     EXPECT_FLOAT_EQ(world.RaycastSyncedWorld({0, 0, 0}, {0, 0, 1}, 50.0f)->distance, 7.5f);

@@ -35,17 +35,17 @@ TEST_F(TweenAnimationTest, AutoPlayRunsOnEnableAndRestartsFromTheStartWhenShownA
     TweenAnimation& slide = AddAnimation(panel, TweenAnimationType::LocalMove, true);
     slide.endValueV3 = {0, 5, 0};
     Frames(30);
-    EXPECT_NEAR(panel.transform.localPosition.y, 2.5f, 1e-3f);
+    EXPECT_NEAR(panel.transform.localPosition().y, 2.5f, 1e-3f);
     Frames(30);
-    EXPECT_EQ(panel.transform.localPosition, glm::vec3(0, 5, 0));
+    EXPECT_EQ(panel.transform.localPosition(), glm::vec3(0, 5, 0));
     EXPECT_EQ(completions, 1);
 
     panel.SetActive(false);
     panel.SetActive(true);
     Frames(1);
-    EXPECT_NEAR(panel.transform.localPosition.y, 5.0f / 60.0f, 1e-4f); // from the start again
+    EXPECT_NEAR(panel.transform.localPosition().y, 5.0f / 60.0f, 1e-4f); // from the start again
     Frames(59);
-    EXPECT_EQ(panel.transform.localPosition, glm::vec3(0, 5, 0));
+    EXPECT_EQ(panel.transform.localPosition(), glm::vec3(0, 5, 0));
     EXPECT_EQ(completions, 2);
 }
 

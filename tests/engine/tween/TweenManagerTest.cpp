@@ -94,18 +94,18 @@ TEST_F(TweenFixture, KillByTargetStopsWhereItIsOrCompletesWhenAsked) {
     Frames(30);
 
     EXPECT_EQ(tweens.Kill(object.transform), 2u);
-    const glm::vec3 stoppedAt = object.transform.localPosition;
+    const glm::vec3 stoppedAt = object.transform.localPosition();
     Frames(60);
-    EXPECT_EQ(object.transform.localPosition, stoppedAt);
+    EXPECT_EQ(object.transform.localPosition(), stoppedAt);
     EXPECT_NEAR(stoppedAt.x, 5.0f, 1e-3f);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(other.transform.localPosition, glm::vec3(0, 5, 0));
+    EXPECT_EQ(other.transform.localPosition(), glm::vec3(0, 5, 0));
     EXPECT_FALSE(untouched.IsActive());
 
     tweens.LocalMove(object.transform, {-3, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
     Frames(1);
     EXPECT_EQ(tweens.Kill(engine::Handle<engine::Transform>(&object.transform), true), 1u);
-    EXPECT_EQ(object.transform.localPosition, glm::vec3(-3, 0, 0));
+    EXPECT_EQ(object.transform.localPosition(), glm::vec3(-3, 0, 0));
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(tweens.IsTweening(object.transform));
 }
@@ -165,12 +165,12 @@ TEST_F(TweenFixture, CallbacksMayKillTweensAndChainNewOnes) {
         tweens.Scale(object.transform, 1.0f, 0.5f).SetEase(Ease::InCubic);
     });
     Frames(30);
-    EXPECT_EQ(object.transform.localScale, glm::vec3(2.0f));
+    EXPECT_EQ(object.transform.localScale(), glm::vec3(2.0f));
     EXPECT_FALSE(victim.IsActive());
     Frames(15);
-    EXPECT_NEAR(object.transform.localScale.x, 2.0f - 0.125f, 1e-3f);
+    EXPECT_NEAR(object.transform.localScale().x, 2.0f - 0.125f, 1e-3f);
     Frames(15);
-    EXPECT_EQ(object.transform.localScale, glm::vec3(1.0f));
+    EXPECT_EQ(object.transform.localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(TweenFixture, RelativeMovesAndRotationsTakeTheShortWay) {

@@ -69,7 +69,7 @@ TEST_F(UiFixture, ScaleShrinksAnElementAndItsChildrenAroundItsPivot) {
     engine::GameObject& canvas = MakeCanvas("canvas");
     engine::GameObject& popup = MakeElement(canvas, "popup", {640, 360}, {400, 200});
     engine::GameObject& button = MakeElement(popup, "button", {100, 50}, {40, 20});
-    popup.transform.localScale = glm::vec3(0.5f);
+    popup.transform.SetLocalScale(glm::vec3(0.5f));
 
     const auto& popupRect = *popup.GetComponent<RectTransform>();
     EXPECT_EQ(popupRect.RectInCanvas().min, glm::vec2(440, 260)); // layout ignores scale

@@ -59,11 +59,11 @@ TEST_F(UiQueryTest, TheHigherSortingOrderIsHitFirstAndHiddenPartsAreNot) {
     Button& yes = *yesObject.GetComponent<Button>();
     EXPECT_EQ(At({100, 100}), &yes);
 
-    popup.transform.localScale = glm::vec3(0.0f); // a canvas root's scale is not layout
-    yesObject.transform.localScale = glm::vec3(0.0f);
+    popup.transform.SetLocalScale(glm::vec3(0.0f)); // a canvas root's scale is not layout
+    yesObject.transform.SetLocalScale(glm::vec3(0.0f));
     EXPECT_EQ(At({100, 100}), &start);
 
-    yesObject.transform.localScale = glm::vec3(1.0f);
+    yesObject.transform.SetLocalScale(glm::vec3(1.0f));
     yes.interactable = false; // still takes the press, which then does nothing
     EXPECT_EQ(At({100, 100}), &yes);
     EXPECT_FALSE(At({100, 100})->Click());

@@ -151,7 +151,7 @@ TEST_F(RoadRankTest, SixSavedStepsAndThreeStarsWalkToStepNineAndTurnRound) {
     float highestBounce = 0.0f;
     session->StepUntil(
         [&] {
-            highestBounce = std::max(highestBounce, Brick(round, 0, 7).transform().localScale.y);
+            highestBounce = std::max(highestBounce, Brick(round, 0, 7).transform().localScale().y);
             return MoreStepsOffered();
         },
         300);

@@ -23,7 +23,7 @@ protected:
     DirectionArrow& MakeArrow() {
         engine::Engine::ConstructionScope scope(engine);
         GameObject& arrowObject = engine.CreateGameObject("DirectionArrow", &player.transform);
-        arrowObject.transform.localPosition = {0, 0.1f, 0};
+        arrowObject.transform.SetLocalPosition({0, 0.1f, 0});
         GameObject& visible = engine.CreateGameObject("Arrow", &arrowObject.transform);
         auto& arrow = arrowObject.AddComponent<DirectionArrow>();
         arrow.arrowGO = &visible;

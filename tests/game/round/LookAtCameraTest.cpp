@@ -34,7 +34,7 @@ TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
     stand.transform.SetPosition({2.0f, 0.0f, 4.0f});
     stand.transform.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
     tag.transform.SetParent(&stand.transform, false);
-    tag.transform.localPosition = {0.0f, 2.0f, 0.0f};
+    tag.transform.SetLocalPosition({0.0f, 2.0f, 0.0f});
     tag.AddComponent<LookAtCamera>().target = &camera.transform;
     Rig rig{camera.transform, stand.transform, tag.transform};
 
@@ -45,27 +45,37 @@ TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
 
     engine::GameObject& reference = engine.CreateGameObject("Reference");
     reference.transform.SetParent(tag.transform.parent(), false);
-    reference.transform.localPosition = tag.transform.localPosition;
+    reference.transform.SetLocalPosition(tag.transform.localPosition());
     reference.transform.LookAt(camera.transform.position());
-    const glm::quat expected = reference.transform.localRotation;
-    const glm::quat actual = tag.transform.localRotation;
+    const glm::quat expected = reference.transform.localRotation();
+    const glm::quat actual = tag.transform.localRotation();
     EXPECT_NEAR(glm::abs(glm::dot(expected, actual)), 1.0f, 1e-6f)
         << GetParam().name << ": forward " << tag.transform.forward().x << ", " << tag.transform.forward().z;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, LookAtCameraTest,
-    ::testing::Values(Change{"nothing", [](Rig&) {}},
-                      Change{"cameraMoves", [](Rig& rig) { rig.camera.localPosition.x += 4.0f; }},
-                      Change{"tagMoves", [](Rig& rig) { rig.tag.localPosition.z += 1.5f; }},
-                      Change{"parentMoves", [](Rig& rig) { rig.stand.localPosition.x -= 3.0f; }},
-                      Change{"parentTurns",
-                             [](Rig& rig) {
-                                 rig.stand.SetLocalEulerAngles({0.0f, 120.0f, 0.0f});
-                             }},
-                      Change{"rotationOverwritten",
-                             [](Rig& rig) { rig.tag.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }},
-                      Change{"reparented", [](Rig& rig) { rig.tag.SetParent(&rig.camera, true); }}),
+    ::testing::Values(
+        Change{"nothing", [](Rig&) {}},
+        Change{"cameraMoves",
+               [](Rig& rig) {
+                   rig.camera.SetLocalPosition(rig.camera.localPosition() + glm::vec3(4.0f, 0.0f, 0.0f));
+               }},
+        Change{"tagMoves",
+               [](Rig& rig) {
+                   rig.tag.SetLocalPosition(rig.tag.localPosition() + glm::vec3(0.0f, 0.0f, 1.5f));
+               }},
+        Change{"parentMoves",
+               [](Rig& rig) {
+                   rig.stand.SetLocalPosition(rig.stand.localPosition() - glm::vec3(3.0f, 0.0f, 0.0f));
+               }},
+        Change{"parentTurns",
+               [](Rig& rig) {
+                   rig.stand.SetLocalEulerAngles({0.0f, 120.0f, 0.0f});
+               }},
+        Change{"rotationOverwritten",
+               [](Rig& rig) { rig.tag.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }},
+        Change{"reparented", [](Rig& rig) { rig.tag.SetParent(&rig.camera, true); }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 } // namespace
