@@ -8,8 +8,17 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+// Bit for bit: equal settings give the same shape; a difference only costs a re-read.
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+} // namespace
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.colliderId == 0) {
@@ -72,9 +81,9 @@ physics::ShapeRecord PhysicsWorld::RecordOf(Body& body) {
 void PhysicsWorld::Sync(Body& body) {
     const Collider& collider = *body.collider;
     const bool wasMoving = body.isMoving;
-    if (IsMoving(body) == wasMoving && body.placement.Matches(collider.transform()) &&
+    if (body.placement.Matches(collider.transform()) && IsMoving(body) == wasMoving &&
         body.layer == collider.gameObject().layer && body.isTrigger == collider.isTrigger &&
-        body.settings == collider.LocalShapeSettings()) {
+        SameBits(body.settings, collider.LocalShapeSettings())) {
         return;
     }
     scene.Update(RecordOf(body));

@@ -18,10 +18,10 @@
 
 #include "engine/ComponentCallback.h"
 #include "engine/EngineModule.h"
+#include "engine/TransformChain.h"
 #include "engine/physics/CollisionScene.h"
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/TransformChain.h"
 #include "engine/physics/TriggerContacts.h"
 
 #include <array>
@@ -87,7 +87,7 @@ private:
         std::uint32_t id = 0; // the collider's id
         Handle<Collider> handle;
         Collider* collider = nullptr; // valid while registered: a collider leaves in OnDisable
-        physics::TransformChain placement;
+        TransformChain placement;
         std::array<float, 8> settings{};
         int layer = 0;
         bool isTrigger = false;

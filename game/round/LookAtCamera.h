@@ -3,12 +3,13 @@
 // the first frame), at every physics step: name tags and floating bars face the viewer.
 //
 // Most of these stand still while the camera moves only part of the time, so a step in which
-// neither the target, the object, its parent's turn nor its own rotation changed since the
-// last aim leaves the rotation as it is instead of working it out again.
+// neither the target nor the object (its own placement or any parent's) changed since the last
+// aim leaves the rotation as it is instead of working it out again.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
+#include "engine/TransformChain.h"
 
 class LookAtCamera : public engine::Component {
 public:
@@ -19,15 +20,10 @@ protected:
     void FixedUpdate() override;
 
 private:
-    // What the rotation was last worked out from, and the rotation it gave.
-    struct Aim {
-        glm::vec3 from{0.0f};
-        glm::vec3 at{0.0f};
-        glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    };
-    [[nodiscard]] bool StillAimed(const Aim& now) const;
+    void Aim(engine::Transform& self, const engine::Transform& camera);
 
     bool aimed = false;
-    Aim last;
+    // What the last aim was worked out from, at the versions it had then.
+    engine::TransformChain aimedFrom;
+    engine::TransformChain aimedAt;
 };
