@@ -24,7 +24,12 @@ struct SinCos {
 };
 
 SinCos SinCosOf(float radians) {
-    return radians == 0.0f ? SinCos{0.0f, 1.0f} : SinCos{std::sin(radians), std::cos(radians)};
+    if (radians == 0.0f) {
+        return {0.0f, 1.0f};
+    }
+    SinCos result{};
+    ::sincosf(radians, &result.s, &result.c); // one range reduction for both, same values
+    return result;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Handle.h"
 
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -22,23 +23,16 @@ public:
 
     // Local space.
     [[nodiscard]] const glm::vec3& localPosition() const { return ownPosition; }
-    void SetLocalPosition(glm::vec3 local) {
-        ownPosition = local;
-        ++version;
-    }
+    void SetLocalPosition(glm::vec3 local) { Store(ownPosition, local); }
     [[nodiscard]] const glm::quat& localRotation() const { return ownRotation; }
-    void SetLocalRotation(glm::quat local) {
-        ownRotation = local;
-        ++version;
-    }
+    void SetLocalRotation(glm::quat local) { Store(ownRotation, local); }
     [[nodiscard]] const glm::vec3& localScale() const { return ownScale; }
-    void SetLocalScale(glm::vec3 local) {
-        ownScale = local;
-        ++version;
-    }
+    void SetLocalScale(glm::vec3 local) { Store(ownScale, local); }
     // Grows with every change of the local position, rotation or scale and of the parent, so a
     // cache of something worked out from this transform and its ancestors (a world shape) knows
-    // it is still good when each of their versions is the one it was built at.
+    // it is still good when each of their versions is the one it was built at. Writing the value
+    // a field already holds (bit for bit) is no change: a camera set to where it stands each
+    // frame keeps its version.
     [[nodiscard]] std::uint64_t Version() const { return version; }
 
     [[nodiscard]] glm::vec3 localEulerAngles() const;
@@ -83,6 +77,12 @@ public:
 private:
     friend class Engine;
     void DetachFromParent();
+    template <class T> void Store(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            ++version;
+        }
+    }
 
     GameObject* owner;
     glm::vec3 ownPosition{0.0f};

@@ -78,14 +78,13 @@ const ShapeRecord* CollisionScene::Find(std::uint32_t id) const {
     return at != entries.end() && at->record.id == id ? &at->record : nullptr;
 }
 
-std::vector<const CollisionScene::Entry*> CollisionScene::Candidates(const Aabb& region) const {
-    std::vector<const Entry*> found;
+template <typename OnCandidate>
+void CollisionScene::ForEachCandidate(const Aabb& region, OnCandidate&& onCandidate) const {
     for (const Entry& entry : entries) {
         if (entry.bounds.Overlaps(region)) {
-            found.push_back(&entry);
+            onCandidate(entry);
         }
     }
-    return found;
 }
 
 std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMask mask) const {
@@ -94,23 +93,23 @@ std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMa
         return {};
     }
     std::vector<std::uint32_t> ids;
-    for (const Entry* other : Candidates(self->bounds)) {
-        if (other->record.id != id && mask.Contains(other->record.layer) &&
-            Overlaps(self->record.shape, other->record.shape)) {
-            ids.push_back(other->record.id);
+    ForEachCandidate(self->bounds, [&](const Entry& other) {
+        if (other.record.id != id && mask.Contains(other.record.layer) &&
+            Overlaps(self->record.shape, other.record.shape)) {
+            ids.push_back(other.record.id);
         }
-    }
+    });
     return ids;
 }
 
 std::vector<std::uint32_t> CollisionScene::OverlapShape(const Shape& shape, LayerMask mask,
                                                         bool includeTriggers) const {
     std::vector<std::uint32_t> ids;
-    for (const Entry* entry : Candidates(BoundsOf(shape))) {
-        if (Accepts(entry->record, mask, includeTriggers) && Overlaps(shape, entry->record.shape)) {
-            ids.push_back(entry->record.id);
+    ForEachCandidate(BoundsOf(shape), [&](const Entry& entry) {
+        if (Accepts(entry.record, mask, includeTriggers) && Overlaps(shape, entry.record.shape)) {
+            ids.push_back(entry.record.id);
         }
-    }
+    });
     return ids;
 }
 
@@ -122,15 +121,15 @@ void CollisionScene::ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float 
         return;
     }
     const Ray ray{origin, direction / length};
-    for (const Entry* entry : Candidates(RayBounds(ray, maxDistance))) {
-        if (!Accepts(entry->record, mask, includeTriggers)) {
-            continue;
+    ForEachCandidate(RayBounds(ray, maxDistance), [&](const Entry& entry) {
+        if (!Accepts(entry.record, mask, includeTriggers)) {
+            return;
         }
-        if (auto hit = RayCastShape(ray, entry->record.shape, maxDistance)) {
-            hit->id = entry->record.id;
+        if (auto hit = RayCastShape(ray, entry.record.shape, maxDistance)) {
+            hit->id = entry.record.id;
             onHit(*hit);
         }
-    }
+    });
 }
 
 std::optional<RayHit> CollisionScene::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -160,11 +159,11 @@ MoveResult CollisionScene::MoveCapsule(const Capsule& capsule, glm::vec3 motion,
     // Everything the capsule could touch on its way, with room for push-outs that deflect it.
     const float reach = 2.0f * glm::length(motion) + capsule.radius + settings.contactOffset;
     std::vector<Shape> obstacles;
-    for (const Entry* entry : Candidates(BoundsOf(capsule).Expanded(reach))) {
-        if (entry->record.isStatic && Accepts(entry->record, solidMask, false)) {
-            obstacles.push_back(entry->record.shape);
+    ForEachCandidate(BoundsOf(capsule).Expanded(reach), [&](const Entry& entry) {
+        if (entry.record.isStatic && Accepts(entry.record, solidMask, false)) {
+            obstacles.push_back(entry.record.shape);
         }
-    }
+    });
     return physics::MoveCapsule(capsule, motion, obstacles, settings);
 }
 

@@ -4,7 +4,7 @@
 //
 // Records are kept sorted by id and every query visits them in that order, so results do not
 // depend on the order shapes were added. Candidates are found by a linear scan over bounding
-// boxes (Candidates()); that is the one place a broad phase would go.
+// boxes (ForEachCandidate()); that is the one place a broad phase would go.
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MoveCapsule.h"
@@ -57,7 +57,8 @@ private:
         Aabb bounds;
     };
 
-    [[nodiscard]] std::vector<const Entry*> Candidates(const Aabb& region) const;
+    template <typename OnCandidate>
+    void ForEachCandidate(const Aabb& region, OnCandidate&& onCandidate) const;
     template <typename OnHit>
     void ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
                        bool includeTriggers, OnHit&& onHit) const;

@@ -107,4 +107,17 @@ TEST_F(TransformReadTest, ReadingTheTransformKeepsItsVersion) {
     EXPECT_EQ(child.Version(), before);
 }
 
+TEST_F(TransformReadTest, WritingTheValuesItHoldsKeepsItsVersion) {
+    Transform& transform = engine.CreateGameObject("still").transform;
+    transform.SetPositionAndRotation({0, 2, 3}, engine::EulerToQuat({0, 40, 0}));
+    const std::uint64_t before = transform.Version();
+    transform.SetLocalPosition(transform.localPosition());
+    transform.SetLocalRotation(transform.localRotation());
+    transform.SetLocalScale(transform.localScale());
+    transform.SetPosition(transform.position());
+    EXPECT_EQ(transform.Version(), before);
+    transform.SetLocalPosition({-0.0f, 2, 3}); // a different bit pattern is a change
+    EXPECT_GT(transform.Version(), before);
+}
+
 } // namespace
