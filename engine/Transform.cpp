@@ -136,7 +136,9 @@ glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-    SetLocalRotation(ownRotation * EulerToQuat(eulerDegrees));
+    // A turn is a change: no comparison with the old rotation on this per-frame path.
+    ownRotation = ownRotation * EulerToQuat(eulerDegrees);
+    ++version;
 }
 
 void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
