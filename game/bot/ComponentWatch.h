@@ -2,7 +2,8 @@
 // Engine::FindObjectOfTypeCached's answer for a bot that asks every frame: the first component
 // of type T on an active object that is not being destroyed. Which components of type T exist
 // changes only with the engine's structure version, so the candidates are collected again only
-// after it moved (or for another engine); each frame only their objects' active flags are read.
+// after it moved; each frame only their objects' active flags are read. One watch serves one
+// engine (a member of a component asks its own engine).
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -14,12 +15,11 @@
 template <class T> class ComponentWatch {
 public:
     [[nodiscard]] T* Find(engine::Engine& engine) {
-        if (!collected || watched != &engine || version != engine.StructureVersion()) {
+        if (!collected || version != engine.StructureVersion()) {
             candidates.clear();
             for (T* component : engine.ComponentsOfType<T>()) {
                 candidates.emplace_back(component);
             }
-            watched = &engine;
             version = engine.StructureVersion();
             collected = true;
         }
@@ -35,7 +35,6 @@ public:
 
 private:
     std::vector<engine::Handle<T>> candidates;
-    const engine::Engine* watched = nullptr;
     std::uint64_t version = 0;
     bool collected = false;
 };

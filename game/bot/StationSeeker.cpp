@@ -104,13 +104,13 @@ engine::Transform* StationSeeker::Destination() const {
     float best = std::numeric_limits<float>::max();
     const WornThemes worn = WornThemesOf(*round);
     RefreshStations();
-    for (const Station& entry : stations) {
-        engine::GameObject* object = entry.object.Get(); // each Get checks the object is alive
+    for (const auto& holder : stations) {
+        ItemHolder* station = holder.Get(); // each Get checks the station is alive
+        engine::GameObject* object = station ? &station->gameObject() : nullptr;
         if (!object || !object->activeInHierarchy()) {
             continue;
         }
-        const ItemHolder* station = entry.holder.Get();
-        if (!station || (!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
+        if ((!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
             continue;
         }
         const glm::vec3 offset = object->transform.position() - from;
@@ -191,7 +191,7 @@ void StationSeeker::RefreshStations() const {
     stations.clear();
     for (const auto& handle : registry) {
         engine::GameObject* object = handle.Get();
-        stations.push_back({handle, object ? object->GetComponent<ItemHolder>() : nullptr});
+        stations.emplace_back(object ? object->GetComponent<ItemHolder>() : nullptr);
     }
     stationsVersion = version;
     stationsRegistry = registry.data();

@@ -50,16 +50,13 @@ private:
                               const WornThemes& worn) const;
     [[nodiscard]] engine::Transform* Entrance(const GameplayHandler& round) const;
     [[nodiscard]] bool VipOfferDue(const GameplayHandler& current) const;
-    // The round's stations with their ItemHolder, in the registry's order. Read again only
-    // when the registry or the engine's structure (components, parents) changed.
+    // The ItemHolder of each of the round's stations, in the registry's order (empty for an
+    // object without one). Read again only when the registry or the engine's structure
+    // (components, parents) changed.
     void RefreshStations() const;
 
-    struct Station {
-        engine::Handle<engine::GameObject> object;
-        engine::Handle<ItemHolder> holder;
-    };
     // What the lookups above found, each with the structure version it was read at.
-    mutable std::vector<Station> stations;
+    mutable std::vector<engine::Handle<ItemHolder>> stations;
     mutable std::uint64_t stationsVersion = 0;
     mutable const void* stationsRegistry = nullptr; // the registry's storage when read
     mutable std::size_t stationsCount = 0;
