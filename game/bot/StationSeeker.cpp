@@ -104,19 +104,18 @@ engine::Transform* StationSeeker::Destination() const {
     float best = std::numeric_limits<float>::max();
     const WornThemes worn = WornThemesOf(*round);
     RefreshStations();
-    for (const auto& holder : stations) {
-        ItemHolder* station = holder.Get(); // each Get checks the station is alive
-        engine::GameObject* object = station ? &station->gameObject() : nullptr;
-        if (!object || !object->activeInHierarchy()) {
+    for (ItemHolder* station : stations) {
+        engine::GameObject& object = station->gameObject();
+        if (!object.activeInHierarchy()) {
             continue;
         }
         if ((!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
             continue;
         }
-        const glm::vec3 offset = object->transform.position() - from;
+        const glm::vec3 offset = object.transform.position() - from;
         if (const float distance = glm::dot(offset, offset); distance < best) {
             best = distance;
-            nearest = &object->transform;
+            nearest = &object.transform;
         }
     }
     bool outfitComplete = true;
@@ -191,7 +190,9 @@ void StationSeeker::RefreshStations() const {
     stations.clear();
     for (const auto& handle : registry) {
         engine::GameObject* object = handle.Get();
-        stations.emplace_back(object ? object->GetComponent<ItemHolder>() : nullptr);
+        if (ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr) {
+            stations.push_back(station);
+        }
     }
     stationsVersion = version;
     stationsRegistry = registry.data();

@@ -50,13 +50,14 @@ private:
                               const WornThemes& worn) const;
     [[nodiscard]] engine::Transform* Entrance(const GameplayHandler& round) const;
     [[nodiscard]] bool VipOfferDue(const GameplayHandler& current) const;
-    // The ItemHolder of each of the round's stations, in the registry's order (empty for an
-    // object without one). Read again only when the registry or the engine's structure
-    // (components, parents) changed.
+    // The ItemHolder of each of the round's live stations, in the registry's order. Read again
+    // only when the registry or the engine's structure changed: no component or object is freed
+    // without moving the structure version, so the pointers stay valid until it moves, as in
+    // the engine's own per-type lists.
     void RefreshStations() const;
 
     // What the lookups above found, each with the structure version it was read at.
-    mutable std::vector<engine::Handle<ItemHolder>> stations;
+    mutable std::vector<ItemHolder*> stations;
     mutable std::uint64_t stationsVersion = 0;
     mutable const void* stationsRegistry = nullptr; // the registry's storage when read
     mutable std::size_t stationsCount = 0;
