@@ -189,8 +189,12 @@ void StationSeeker::RefreshStations() const {
     }
     stations.clear();
     for (const auto& handle : registry) {
+        // Only this engine's version guards the pointers kept.
         engine::GameObject* object = handle.Get();
-        if (ItemHolder* station = object ? object->GetComponent<ItemHolder>() : nullptr) {
+        if (!object || &object->GetEngine() != &GetEngine()) {
+            continue;
+        }
+        if (ItemHolder* station = object->GetComponent<ItemHolder>()) {
             stations.push_back(station);
         }
     }
