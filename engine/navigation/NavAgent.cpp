@@ -54,7 +54,9 @@ void NavAgent::Step(NavGraphModule& navigation, float deltaSeconds) {
         Stand(status);
         return;
     }
-    if (NeedsPlan(navigation, *goal)) {
+    // Planning moves nothing, so both positions are read once for the whole step.
+    const glm::vec3 goalPosition = goal->position();
+    if (NeedsPlan(navigation, *goal, goalPosition)) {
         Plan(navigation, *goal);
     }
     if (status == AgentStatus::Unreachable) {
@@ -62,19 +64,20 @@ void NavAgent::Step(NavGraphModule& navigation, float deltaSeconds) {
         return;
     }
     const glm::vec3 position = transform().position();
-    if (FlatDistance(position, goal->position()) <= endReachedDistance || nextWaypoint >= waypoints.size()) {
+    if (FlatDistance(position, goalPosition) <= endReachedDistance || nextWaypoint >= waypoints.size()) {
         Stand(AgentStatus::ReachedTarget);
         return;
     }
     status = AgentStatus::Moving;
-    Walk(deltaSeconds);
+    Walk(position, deltaSeconds);
 }
 
-bool NavAgent::NeedsPlan(const NavGraphModule& navigation, const Transform& goal) const {
+bool NavAgent::NeedsPlan(const NavGraphModule& navigation, const Transform& goal,
+                         glm::vec3 goalPosition) const {
     const GridGraph* graph = navigation.Graph();
     const std::uint64_t version = graph ? graph->Version() : 0;
     return !hasPath || plannedTarget.Get() != &goal || plannedRevision != navigation.GraphIdentity() ||
-           plannedVersion != version || FlatDistance(plannedGoal, goal.position()) > repathDistance;
+           plannedVersion != version || FlatDistance(plannedGoal, goalPosition) > repathDistance;
 }
 
 void NavAgent::Plan(NavGraphModule& navigation, const Transform& goal) {
@@ -90,9 +93,8 @@ void NavAgent::Plan(NavGraphModule& navigation, const Transform& goal) {
     status = waypoints.empty() ? AgentStatus::Unreachable : AgentStatus::Moving;
 }
 
-void NavAgent::Walk(float deltaSeconds) {
+void NavAgent::Walk(glm::vec3 start, float deltaSeconds) {
     speed = acceleration > 0.0f ? std::min(maxSpeed, speed + acceleration * deltaSeconds) : maxSpeed;
-    const glm::vec3 start = transform().position();
     glm::vec3 position = start;
     float budget = std::max(speed, 0.0f) * deltaSeconds;
     while (budget > 0.0f && nextWaypoint < waypoints.size()) {

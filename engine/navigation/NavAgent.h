@@ -64,9 +64,10 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] bool NeedsPlan(const NavGraphModule& navigation, const Transform& goal) const;
+    [[nodiscard]] bool NeedsPlan(const NavGraphModule& navigation, const Transform& goal,
+                                 glm::vec3 goalPosition) const;
     void Plan(NavGraphModule& navigation, const Transform& goal);
-    void Walk(float deltaSeconds);
+    void Walk(glm::vec3 start, float deltaSeconds); // from `start`, where the agent stands
     void TurnTowards(glm::vec3 direction, float deltaSeconds);
     void Stand(AgentStatus newStatus);
     void ReportVelocity();

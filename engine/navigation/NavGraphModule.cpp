@@ -61,13 +61,15 @@ void NavGraphModule::AfterUpdate() {
         return;
     }
     // A step runs no game code, but walk a copy anyway: the list must survive any change to it.
-    const std::vector<Handle<NavAgent>> stepping = agents;
+    // The copy reuses its storage from frame to frame.
+    stepping.assign(agents.begin(), agents.end());
     for (const Handle<NavAgent>& entry : stepping) {
         if (NavAgent* agent = entry.Get();
             agent && agent->isActiveAndEnabled() && !agent->IsBeingDestroyed()) {
             agent->Step(*this, deltaSeconds);
         }
     }
+    stepping.clear();
 }
 
 } // namespace engine::nav

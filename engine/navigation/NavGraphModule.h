@@ -65,6 +65,7 @@ private:
     PathFinder finder;
     PathResult scratch;
     std::vector<Handle<NavAgent>> agents;
+    std::vector<Handle<NavAgent>> stepping; // AfterUpdate's copy of `agents`, its storage kept
 };
 
 } // namespace engine::nav

@@ -42,8 +42,9 @@ void ScrollSnap::EnsureLayout() {
     pages->anchorMin.x = pages->anchorMax.x = pages->pivot.x = 0.5f;
     const float step = Step();
     const int count = PageCount();
+    const std::vector<RectTransform*>& rects = Pages(*pages);
     for (int k = 0; k < count; ++k) {
-        if (auto* page = pages->transform().GetChild(k)->gameObject().GetComponent<RectTransform>()) {
+        if (RectTransform* page = rects[static_cast<std::size_t>(k)]) {
             page->anchorMin.x = page->anchorMax.x = page->pivot.x = 0.5f;
             page->anchoredPosition.x = static_cast<float>(k) * step;
         }
@@ -55,6 +56,20 @@ void ScrollSnap::EnsureLayout() {
     } else {
         current = Normalize(current); // pages may have been removed
     }
+}
+
+const std::vector<RectTransform*>& ScrollSnap::Pages(const RectTransform& pages) {
+    const std::uint64_t version = GetEngine().StructureVersion();
+    if (pagesReadFrom != &pages || pagesVersion != version ||
+        pageRects.size() != pages.transform().Children().size()) {
+        pageRects.clear();
+        for (const Transform* child : pages.transform().Children()) {
+            pageRects.push_back(child->gameObject().GetComponent<RectTransform>());
+        }
+        pagesReadFrom = &pages;
+        pagesVersion = version;
+    }
+    return pageRects;
 }
 
 int ScrollSnap::Normalize(int index) const {

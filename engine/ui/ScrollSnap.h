@@ -8,7 +8,9 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine::ui {
 
@@ -46,6 +48,10 @@ protected:
 
 private:
     void EnsureLayout();
+    // The pages' rect transforms in child order, read again only after the engine's structure
+    // changed (children added, removed or re-parented, components attached or destroyed) or the
+    // content moved to another rect: until then no page can be freed, so the pointers hold.
+    const std::vector<RectTransform*>& Pages(const RectTransform& pages);
     [[nodiscard]] int Normalize(int index) const;
     [[nodiscard]] float Step() const;
     [[nodiscard]] float ScreenToCanvasScale() const;
@@ -56,6 +62,9 @@ private:
     bool moving = false;
     bool dragging = false;
     float lastDragX = 0.0f;
+    std::vector<RectTransform*> pageRects; // what Pages read, null for a child without one
+    const RectTransform* pagesReadFrom = nullptr;
+    std::uint64_t pagesVersion = 0;
 };
 
 } // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "monetization/services/NoInternetPanel.h"
 
 void NoInternetBot::Update() {
-    NoInternetPanel* panel = GetEngine().FindObjectOfTypeCached<NoInternetPanel>();
+    NoInternetPanel* panel = panels.Find(GetEngine());
     if (!panel) {
         return;
     }

@@ -9,9 +9,9 @@
 #include "monetization/services/NoInternetPanel.h"
 
 void PolicyBot::Update() {
-    SplashPolicyPanel* panel = GetEngine().FindObjectOfTypeCached<SplashPolicyPanel>();
+    SplashPolicyPanel* panel = policyPanels.Find(GetEngine());
     // A player cannot reach the panel while the no-internet panel covers it.
-    if (!panel || GetEngine().FindObjectOfTypeCached<NoInternetPanel>()) {
+    if (!panel || noInternetPanels.Find(GetEngine())) {
         return;
     }
     const double now = engine::Time::realtimeSinceStartup();

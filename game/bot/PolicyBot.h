@@ -7,7 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/bot/ComponentWatch.h"
 
+class NoInternetPanel;
 class SplashPolicyPanel;
 
 struct PolicyBotOptions {
@@ -25,6 +27,8 @@ protected:
     void Update() override;
 
 private:
+    ComponentWatch<SplashPolicyPanel> policyPanels;
+    ComponentWatch<NoInternetPanel> noInternetPanels;
     void Answer(SplashPolicyPanel& panel);
 
     engine::Handle<SplashPolicyPanel> panelSeen;

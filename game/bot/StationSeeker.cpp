@@ -1,5 +1,6 @@
 #include "game/bot/StationSeeker.h"
 
+#include "engine/Engine.h"
 #include "engine/LiveCalls.h"
 #include "game/bot/SeatVisitor.h"
 #include "game/dressup/DressUpManager.h"
@@ -45,17 +46,17 @@ bool WearsRequired(const GameplayHandler& round, DressType slot) {
 
 // The bonus stations that offer a piece for a video now: the spawned dress while it shows an
 // offer, the required dress while it stands and a slot lacks the required theme (it can stand
-// on with a complete outfit, and its video then gives nothing).
-std::vector<engine::Transform*> OfferedBonusStations(const GameplayHandler& round, bool outfitComplete) {
-    std::vector<engine::Transform*> offered;
+// on with a complete outfit, and its video then gives nothing). Null entries offer nothing.
+std::array<engine::Transform*, 2> OfferedBonusStations(const GameplayHandler& round, bool outfitComplete) {
+    std::array<engine::Transform*, 2> offered{};
     RandomSpawnedDress* spawned = round.randomSpawnedDressScript.Get();
     if (spawned && spawned->canInteract && spawned->gameObject().activeInHierarchy()) {
-        offered.push_back(&spawned->transform());
+        offered[0] = &spawned->transform();
     }
     engine::GameObject* requiredObject = round.getRequiredDressGO.Get();
     const auto* required = requiredObject ? requiredObject->GetComponent<GetRequiredDress>() : nullptr;
     if (required && required->canInteract && requiredObject->activeInHierarchy() && !outfitComplete) {
-        offered.push_back(&requiredObject->transform);
+        offered[1] = &requiredObject->transform;
     }
     return offered;
 }
@@ -102,19 +103,19 @@ engine::Transform* StationSeeker::Destination() const {
     engine::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     const WornThemes worn = WornThemesOf(*round);
-    for (const auto& handle : ItemHolder::itemHolderGameObjects) {
-        engine::GameObject* object = handle.Get(); // each Get checks the object is alive
-        if (!object || !object->activeInHierarchy()) {
+    RefreshStations();
+    for (ItemHolder* station : stations) {
+        engine::GameObject& object = station->gameObject();
+        if (!object.activeInHierarchy()) {
             continue;
         }
-        const ItemHolder* station = object->GetComponent<ItemHolder>();
-        if (!station || (!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
+        if ((!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
             continue;
         }
-        const glm::vec3 offset = object->transform.position() - from;
+        const glm::vec3 offset = object.transform.position() - from;
         if (const float distance = glm::dot(offset, offset); distance < best) {
             best = distance;
-            nearest = &object->transform;
+            nearest = &object.transform;
         }
     }
     bool outfitComplete = true;
@@ -123,6 +124,9 @@ engine::Transform* StationSeeker::Destination() const {
     }
     if (watchAds && RewardedReady()) {
         for (engine::Transform* bonus : OfferedBonusStations(*round, outfitComplete)) {
+            if (!bonus) {
+                continue;
+            }
             const glm::vec3 offset = bonus->position() - from;
             if (const float distance = glm::dot(offset, offset); distance < best) {
                 best = distance;
@@ -176,10 +180,53 @@ bool StationSeeker::Wanted(const GameplayHandler& current, const ItemHolder& sta
     return warmingUp && wornHere < 0;
 }
 
-engine::Transform* StationSeeker::Entrance(const GameplayHandler& round) {
+void StationSeeker::RefreshStations() const {
+    const auto& registry = ItemHolder::itemHolderGameObjects;
+    const std::uint64_t version = GetEngine().StructureVersion();
+    if (stationsRead && version == stationsVersion && registry.data() == stationsRegistry &&
+        registry.size() == stationsCount) {
+        return;
+    }
+    stations.clear();
+    for (const auto& handle : registry) {
+        // Only this engine's version guards the pointers kept.
+        engine::GameObject* object = handle.Get();
+        if (!object || &object->GetEngine() != &GetEngine()) {
+            continue;
+        }
+        if (ItemHolder* station = object->GetComponent<ItemHolder>()) {
+            stations.push_back(station);
+        }
+    }
+    stationsVersion = version;
+    stationsRegistry = registry.data();
+    stationsCount = registry.size();
+    stationsRead = true;
+}
+
+// The arena's first podium entrance on an active object, depth first: what
+// GetComponentInChildren answers, from a list read again only after the structure changed.
+engine::Transform* StationSeeker::Entrance(const GameplayHandler& round) const {
     engine::GameObject* arena = round.currentEnvironment.Get();
-    auto* entrance = arena ? arena->GetComponentInChildren<EnterPodiumTrigger>() : nullptr;
-    return entrance ? &entrance->transform() : nullptr;
+    if (!arena) {
+        return nullptr;
+    }
+    const std::uint64_t version = GetEngine().StructureVersion();
+    if (entrancesArena.Get() != arena || version != entrancesVersion) {
+        entrances.clear();
+        for (EnterPodiumTrigger* entrance : arena->GetComponentsInChildren<EnterPodiumTrigger>(true)) {
+            entrances.emplace_back(entrance);
+        }
+        entrancesArena = arena;
+        entrancesVersion = version;
+    }
+    for (const auto& handle : entrances) {
+        if (EnterPodiumTrigger* entrance = handle.Get();
+            entrance && entrance->gameObject().activeInHierarchy()) {
+            return &entrance->transform();
+        }
+    }
+    return nullptr;
 }
 
 // The VIP popup will open before the round's time runs out, and has not opened this round.

@@ -20,7 +20,9 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <vector>
 
+class EnterPodiumTrigger;
 class GameplayHandler;
 class ItemHolder;
 
@@ -46,8 +48,24 @@ private:
     [[nodiscard]] static WornThemes WornThemesOf(const GameplayHandler& round);
     [[nodiscard]] bool Wanted(const GameplayHandler& round, const ItemHolder& station,
                               const WornThemes& worn) const;
-    [[nodiscard]] static engine::Transform* Entrance(const GameplayHandler& round);
+    [[nodiscard]] engine::Transform* Entrance(const GameplayHandler& round) const;
     [[nodiscard]] bool VipOfferDue(const GameplayHandler& current) const;
+    // The ItemHolder of each of the round's live stations, in the registry's order. Read again
+    // only when the registry or the engine's structure changed: no component or object is freed
+    // without moving the structure version, so the pointers stay valid until it moves, as in
+    // the engine's own per-type lists.
+    void RefreshStations() const;
+
+    // What the lookups above found, each with the structure version it was read at.
+    mutable std::vector<ItemHolder*> stations;
+    mutable std::uint64_t stationsVersion = 0;
+    mutable const void* stationsRegistry = nullptr; // the registry's storage when read
+    mutable std::size_t stationsCount = 0;
+    mutable bool stationsRead = false;
+    // Every podium entrance under the arena, inactive ones included, in depth-first order.
+    mutable std::vector<engine::Handle<EnterPodiumTrigger>> entrances;
+    mutable engine::Handle<engine::GameObject> entrancesArena;
+    mutable std::uint64_t entrancesVersion = 0;
 
     engine::Handle<GameplayHandler> round;
     std::set<DressType> triedSlots; // slots that have worn an off-theme piece this round

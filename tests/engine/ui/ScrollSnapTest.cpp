@@ -59,6 +59,46 @@ TEST_F(UiScrollSnapTest, PagesSitOneViewWidthApartWithTheStartingPageInView) {
     EXPECT_EQ(PageCentre(3), glm::vec2(1240, 360));
 }
 
+// The view keeps its pages between frames; the layout must follow every change of them:
+// pages added, destroyed, moved to another parent, and content swapped for another rect.
+TEST_F(UiScrollSnapTest, TheLayoutFollowsPagesAddedRemovedAndMovedAway) {
+    const auto expectLaidOut = [this] {
+        for (int k = 0; k < scroll.PageCount(); ++k) {
+            EXPECT_EQ(PageCentre(k), glm::vec2(640.0f + 200.0f * static_cast<float>(k), 360.0f)) << k;
+        }
+    };
+    MakeElement(contentObject, "page5", {0, 50}, {180, 100});
+    Frames(1);
+    EXPECT_EQ(scroll.PageCount(), 6);
+    expectLaidOut();
+
+    engine::GameObject& moved = contentObject.transform.GetChild(1)->gameObject();
+    moved.transform.SetParent(&canvas.transform, false);
+    moved.GetComponent<RectTransform>()->anchoredPosition.x = 7.0f;
+    Frames(1);
+    EXPECT_EQ(scroll.PageCount(), 5);
+    EXPECT_EQ(moved.GetComponent<RectTransform>()->anchoredPosition.x, 7.0f) << "no longer a page";
+    expectLaidOut();
+
+    engine.Destroy(contentObject.transform.GetChild(0)->gameObject());
+    Frames(2); // the page leaves at the end of the first frame, the next one lays out the rest
+    EXPECT_EQ(scroll.PageCount(), 4);
+    expectLaidOut();
+
+    engine::GameObject& other = MakeElement(view, "other content", {100, 50}, {1000, 100});
+    for (int k = 0; k < 3; ++k) {
+        MakeElement(other, "other page" + std::to_string(k), {0, 50}, {180, 100});
+    }
+    scroll.content = other.GetComponent<RectTransform>();
+    Frames(1);
+    EXPECT_EQ(scroll.PageCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(other.transform.GetChild(k)->gameObject().GetComponent<RectTransform>()->anchoredPosition.x,
+                  200.0f * static_cast<float>(k))
+            << k;
+    }
+}
+
 TEST_F(UiScrollSnapTest, GoToScreenGlidesToThePageAndReportsTheChangeOnce) {
     scroll.GoToScreen(3);
     EXPECT_EQ(scroll.CurrentPage(), 3);

@@ -8,6 +8,7 @@
 #include "game/bot/OpponentReporter.h"
 #include "game/bot/PlayerBot.h"
 #include "game/bot/StationSeeker.h"
+#include "game/dressup/ItemHolder.h"
 #include "game/round/UIManager.h"
 #include "tests/game/dressup/StationRound.h"
 
@@ -98,6 +99,49 @@ TEST_F(BotAtStationsTest, WarmUpPiecesSpendTheSeventhTicketAndTheOutfitStillEnds
     session->StepUntil([&] { return declined.OffersDeclined() == 1; }, 60 * 5);
     EXPECT_TRUE(Logged(log, "bot: the more-tickets offer is up"));
     EXPECT_EQ(RequiredPiecesWorn(round), 5) << "the warm-up pieces were replaced";
+}
+
+// The seeker keeps the stations it read until the structure changes; after every kind of
+// change its choice must be the one a seeker that never saw the round before makes.
+TEST_F(BotAtStationsTest, AKeptSeekerChoosesAsAFreshOneThroughStationChanges) {
+    GameplayHandler& round = StartNormalRound(0);
+    engine::Engine& engine = session->Engine();
+    auto& kept = engine.CreateGameObject("kept seeker").AddComponent<StationSeeker>();
+    kept.warmUpPieces = 0;
+    const auto sameChoice = [&] {
+        auto& fresh = engine.CreateGameObject("fresh seeker").AddComponent<StationSeeker>();
+        fresh.warmUpPieces = 0;
+        engine::Transform* choice = kept.Destination();
+        EXPECT_EQ(choice, fresh.Destination());
+        engine.Destroy(fresh.gameObject());
+        return choice;
+    };
+    engine::Transform* first = sameChoice();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->gameObject().GetComponent<ItemHolder>(), nullptr) << "a station is chosen first";
+
+    first->gameObject().SetActive(false); // no structural change
+    engine::Transform* second = sameChoice();
+    EXPECT_NE(second, first);
+    first->gameObject().SetActive(true);
+    EXPECT_EQ(sameChoice(), first);
+    first->gameObject().GetComponent<ItemHolder>()->canPlayerInteract = false;
+    EXPECT_EQ(sameChoice(), second);
+    first->gameObject().GetComponent<ItemHolder>()->canPlayerInteract = true;
+
+    engine.Destroy(first->gameObject());
+    sameChoice();
+    session->Step();
+    EXPECT_NE(sameChoice(), nullptr);
+    for (const auto& station : ItemHolder::itemHolderGameObjects) {
+        if (engine::GameObject* object = station.Get()) {
+            object->SetActive(false);
+        }
+    }
+    engine::Transform* last = sameChoice();
+    ASSERT_NE(last, nullptr) << "with no station open, the podium entrance";
+    EXPECT_EQ(last->gameObject().GetComponent<ItemHolder>(), nullptr);
+    EXPECT_EQ(round.Phase(), RoundPhase::Play);
 }
 
 } // namespace
