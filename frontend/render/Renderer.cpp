@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "frontend/scene/ActiveComponents.h"
 #include "frontend/scene/SceneCollector.h"
 #include "frontend/ui/OverlayCollector.h"
 #include "frontend/ui/UiCollector.h"
@@ -38,7 +39,7 @@ FrameStats Renderer::Render(engine::Engine& engine, glm::ivec2 viewport, double 
 }
 
 void Renderer::DrawCameraPictures(engine::Engine& engine, const RenderDetail& detail, double seconds) {
-    for (const engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>()) {
+    for (const engine::Camera* camera : ActiveComponents<engine::Camera>(engine)) {
         if (!camera->enabled() || camera->targetTexture.empty()) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "frontend/image/FaceSheet.h"
+#include "frontend/scene/ActiveComponents.h"
 #include "frontend/scene/CameraView.h"
 #include "frontend/scene/CharacterRig.h"
 #include "frontend/style/PieceSlot.h"
@@ -138,7 +139,7 @@ public:
 
     void Characters() {
         int index = 0;
-        for (engine::Animator* animator : engine.FindObjectsOfType<engine::Animator>()) {
+        for (engine::Animator* animator : ActiveComponents<engine::Animator>(engine)) {
             if (!animator->enabled()) {
                 continue;
             }
@@ -166,7 +167,7 @@ public:
     }
 
     void Renderers() {
-        for (engine::MeshRenderer* renderer : engine.FindObjectsOfType<engine::MeshRenderer>()) {
+        for (engine::MeshRenderer* renderer : ActiveComponents<engine::MeshRenderer>(engine)) {
             if (!renderer->enabled() || renderer->IsBeingDestroyed()) {
                 continue;
             }
@@ -292,7 +293,7 @@ FogState FogOf(const engine::RenderSettings& settings) {
 } // namespace
 
 SceneFrame SceneCollector::Collect(engine::Engine& engine, float aspect, double seconds) {
-    for (const engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>()) {
+    for (const engine::Camera* camera : ActiveComponents<engine::Camera>(engine)) {
         if (camera->enabled() && camera->targetTexture.empty()) {
             return CollectFrom(engine, *camera, aspect, seconds);
         }

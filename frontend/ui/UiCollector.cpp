@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "frontend/scene/ActiveComponents.h"
 #include "frontend/ui/FillGeometry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -94,7 +95,7 @@ UiFrame UiCollector::Collect(engine::Engine& engine) {
          engine::ui::UiQuery::ScreenCanvases(engine) | std::views::reverse) {
         frame.screenLayers.push_back(CollectCanvas(*canvas));
     }
-    for (const engine::ui::Canvas* canvas : engine.FindObjectsOfType<engine::ui::Canvas>()) {
+    for (const engine::ui::Canvas* canvas : ActiveComponents<engine::ui::Canvas>(engine)) {
         if (canvas->renderMode == engine::ui::RenderMode::WorldSpace && canvas->enabled() &&
             canvas->IsRoot()) {
             frame.worldLayers.push_back(CollectCanvas(*canvas));
