@@ -51,7 +51,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://localhost/outfit-arena")
-# The shared libraries come from dpkg-shlibdeps; the font and the Mesa drivers are found at run time.
+# The shared libraries come from dpkg-shlibdeps; the font, the Mesa drivers and the HTTP client
+# library (loaded when a remote address is fetched) are found at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri, libcurl4")
 include(CPack)

@@ -1,8 +1,8 @@
 #include "sdk/RemoteFetch.h"
 
-#include <curl/curl.h>
+#include "sdk/CurlLibrary.h"
+
 #include <fstream>
-#include <mutex>
 
 namespace sdk {
 namespace {
@@ -43,31 +43,30 @@ FetchedBody FetchFile(const std::string& path, std::size_t maxBytes) {
 }
 
 FetchedBody FetchHttp(const std::string& address, std::size_t maxBytes, double timeoutSeconds) {
-    static std::once_flag globalInit;
-    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* http = CurlLibrary::Get();
+    CURL* curl = http ? http->easyInit() : nullptr;
     if (!curl) {
         return {std::nullopt, "no HTTP client"};
     }
     Sink sink{{}, maxBytes};
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    const CURLcode result = curl_easy_perform(curl);
+    http->easySetopt(curl, CURLOPT_URL, address.c_str());
+    http->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    http->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    http->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    http->easySetopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
+    http->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
+    http->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    http->easySetopt(curl, CURLOPT_WRITEFUNCTION, Append);
+    http->easySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode result = http->easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    http->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    http->easyCleanup(curl);
     if (sink.tooLarge) {
         return {std::nullopt, "body over " + std::to_string(maxBytes) + " bytes"};
     }
     if (result != CURLE_OK) {
-        return {std::nullopt, curl_easy_strerror(result)};
+        return {std::nullopt, http->easyStrerror(result)};
     }
     if (status >= 400) {
         return {std::nullopt, "HTTP " + std::to_string(status)};
