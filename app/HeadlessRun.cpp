@@ -4,6 +4,7 @@
 #include "device/DeviceProfile.h"
 #include "engine/Engine.h"
 #include "engine/JsonField.h"
+#include "engine/render/RenderSettings.h"
 #include "game/GameScenes.h"
 #include "game/bot/PlayerBot.h"
 #include "game/bot/SessionRunner.h"
@@ -49,6 +50,7 @@ std::string StartScene(const RunOptions& options) {
 int RunHeadless(const RunOptions& options) {
     try {
         engine::Engine engine({options.dataDir, options.seed, options.contentDir});
+        engine.Module<engine::RenderSettings>().drawsScenes = false; // no window draws this run
         StartOutsideServices(engine, options.sdkConfig, sdk::StandInMode::Headless);
         engine.Module<device::DeviceProfile>().PlayAs(options.device);
         RegisterGameScenes(engine);

@@ -16,6 +16,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSettings.h"
 #include "game/GameScenes.h"
 #include "game/bot/PlayerBot.h"
 #include "game/bot/SessionRunner.h"
@@ -48,6 +49,7 @@ std::filesystem::path FreshDataDir(const std::string& name) {
 // `onFrame` sees every frame after the first.
 template <class OnFrame> bool PlaySession(const std::filesystem::path& dataDir, int rounds, OnFrame onFrame) {
     engine::Engine engine({dataDir, 11});
+    engine.Module<engine::RenderSettings>().drawsScenes = false; // as the headless app
     GameData::Unload();
     RegisterGameScenes(engine);
     const engine::Handle<PlayerBot> bot = AttachPlayerBot(engine, BotOptions{});

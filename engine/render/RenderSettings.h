@@ -32,6 +32,11 @@ public:
     // Each scene brings its own fog: a scene being built starts from no fog.
     void ResetFog();
 
+    // Whether anything draws this engine's scenes. A headless run switches it off before its
+    // first scene, and builders then leave out data that only drawing reads (the hidden models
+    // of the stations' display catalogues); game code never depends on such data.
+    bool drawsScenes = true;
+
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};

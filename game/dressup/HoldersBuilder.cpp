@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/dressup/HoldersContainer.h"
@@ -57,22 +58,27 @@ void AddFloatingCanvas(engine::GameObject& station, ItemHolder& holder, const en
 }
 
 // The display catalogue: every piece of every display theme as a hidden model over the pad.
+// The pieces are the most numerous objects of a round; their renderers are made only when
+// something draws the scene, as nothing else reads them.
 void AddDisplayCatalogue(engine::GameObject& station, ItemHolder& holder, const HoldersContent& content) {
     engine::Engine& engine = station.GetEngine();
+    const bool drawn = engine.Module<engine::RenderSettings>().drawsScenes;
     engine::GameObject& display = engine.CreateGameObject("Display", &station.transform);
     display.transform.SetLocalPosition({0.0f, content.station.displayHeight, 0.0f});
     display.transform.SetLocalScale(glm::vec3(content.station.displayScale));
     for (const CatalogueThemeData& themeData : content.displayCatalogue) {
         DressTheme theme{themeData.theme, themeData.isVIP, {}};
         for (const DressType slot : themeData.pieces) {
-            engine::Material material;
-            material.color = themeData.color;
             engine::GameObject& piece = engine.CreateGameObject(
                 ToString(themeData.theme) + "_" + DressTypeName(slot), &display.transform);
-            auto& renderer = piece.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, material);
-            renderer.meshName = std::string("dress/") + DressTypeName(slot);
-            renderer.pieceTheme = ToString(themeData.theme);
-            renderer.pieceSlot = DressTypeName(slot);
+            if (drawn) {
+                engine::Material material;
+                material.color = themeData.color;
+                auto& renderer = piece.AddComponent<engine::MeshRenderer>(engine::MeshKind::Named, material);
+                renderer.meshName = std::string("dress/") + DressTypeName(slot);
+                renderer.pieceTheme = ToString(themeData.theme);
+                renderer.pieceSlot = DressTypeName(slot);
+            }
             piece.SetActive(false);
             theme.dresses.push_back(Dress{slot, &piece, false});
         }
