@@ -10,9 +10,9 @@
 #include "app/HelpGroups.h"
 #include "app/OutsideServices.h"
 #include "app/PrefsTool.h"
+#include "app/WindowLibrary.h"
 #include "app/WindowRun.h"
 #include "engine/Log.h"
-#include "frontend/platform/StartErrorBox.h"
 #include "game/GameScenes.h"
 
 #include <CLI/CLI.hpp>
@@ -29,15 +29,28 @@ int Fail(const std::string& message, int code) {
 
 // A run whose saves could not be written would lose the session, so it does not start. A window
 // run shows the line in a message box as well, when a display is there to show it.
-int RefuseUnusableDataDir(const std::filesystem::path& dir, bool window) {
+int RefuseUnusableDataDir(const std::filesystem::path& dir, const std::filesystem::path& executable,
+                          bool window) {
     const auto problem = app::UnusableDataDir(dir);
     if (!problem) {
         return 0;
     }
-    if (window) {
-        frontend::ShowStartError("Outfit Arena cannot start", *problem);
+    std::string missingWindow;
+    if (const app::WindowLibrary* library =
+            window ? app::WindowLibrary::Load(executable, missingWindow) : nullptr) {
+        library->ShowStartError("Outfit Arena cannot start", *problem);
     }
     return Fail(*problem, 2);
+}
+
+// The window's code is loaded only now, so that headless runs and tools never map it.
+int RunWindow(const app::WindowRunOptions& options, const std::filesystem::path& executable) {
+    std::string missing;
+    const app::WindowLibrary* library = app::WindowLibrary::Load(executable, missing);
+    if (!library) {
+        return Fail(missing, 1);
+    }
+    return library->RunWindow(options);
 }
 
 } // namespace
@@ -135,14 +148,14 @@ int main(int argc, char** argv) {
     }
     run.sdkConfig = std::move(*config);
     run.dataDir = resolveDataDir();
-    if (const int refused = RefuseUnusableDataDir(run.dataDir, !headless)) {
+    if (const int refused = RefuseUnusableDataDir(run.dataDir, executable, !headless)) {
         return refused;
     }
     run.contentDir = contentDir;
     run.device = device.PlayedDevice();
     if (!headless) {
         window.run = run;
-        return app::RunWindow(window);
+        return RunWindow(window, executable);
     }
     return app::RunHeadless(run);
 }

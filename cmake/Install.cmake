@@ -22,6 +22,8 @@ endforeach()
 add_custom_target(outfit-arena-icons ALL DEPENDS ${icon_files})
 
 install(TARGETS outfit-arena RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The window module, where the executable looks for it: <prefix>/lib/outfit-arena.
+install(TARGETS outfit-arena-window LIBRARY DESTINATION "lib/outfit-arena")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/content/" DESTINATION "${CMAKE_INSTALL_DATADIR}/outfit-arena")
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/org.outfitarena.OutfitArena.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

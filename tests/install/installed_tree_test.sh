@@ -13,6 +13,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 for file in \
   bin/outfit-arena \
+  lib/outfit-arena/outfit-arena-window.so \
   share/outfit-arena/shell/splash.json \
   share/applications/org.outfitarena.OutfitArena.desktop \
   share/metainfo/org.outfitarena.OutfitArena.metainfo.xml \
