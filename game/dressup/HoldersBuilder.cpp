@@ -66,8 +66,11 @@ void AddDisplayCatalogue(engine::GameObject& station, ItemHolder& holder, const 
     engine::GameObject& display = engine.CreateGameObject("Display", &station.transform);
     display.transform.SetLocalPosition({0.0f, content.station.displayHeight, 0.0f});
     display.transform.SetLocalScale(glm::vec3(content.station.displayScale));
+    // Every station holds the whole catalogue: exactly sized lists, not grown ones.
+    holder.dressThemes.reserve(holder.dressThemes.size() + content.displayCatalogue.size());
     for (const CatalogueThemeData& themeData : content.displayCatalogue) {
         DressTheme theme{themeData.theme, themeData.isVIP, {}};
+        theme.dresses.reserve(themeData.pieces.size());
         for (const DressType slot : themeData.pieces) {
             engine::GameObject& piece = engine.CreateGameObject(
                 ToString(themeData.theme) + "_" + DressTypeName(slot), &display.transform);
