@@ -13,6 +13,10 @@
 //                       as wall time.
 //   BM_TenRoundSession  peak resident memory of a process that plays the tutorial and ten
 //                       rounds (a child process, so nothing else counts), as peak_rss_MiB.
+//                       game_peak_rss_MiB is the same session played by the built game in a
+//                       process of its own (`outfit-arena --headless --rounds 10`), which
+//                       inherits nothing from this one; -1 when it failed, absent when the
+//                       game is not built beside the benchmarks.
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <sys/resource.h>
@@ -190,7 +195,42 @@ void BM_NormalRound(benchmark::State& state) {
 }
 BENCHMARK(BM_NormalRound)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The game executable of this build tree (bench/ and app/ are siblings), or empty.
+std::filesystem::path BuiltGame() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto game = self.parent_path().parent_path() / "app" / "outfit-arena";
+    return !error && std::filesystem::is_regular_file(game, error) ? game : std::filesystem::path();
+}
+
+// Waits for the child; its peak resident memory in MiB, or a negative number when it failed.
+double PeakMiBOf(pid_t child) {
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1.0;
+    }
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+}
+
+// The same session in a fresh process of the game itself (`outfit-arena --headless --rounds 10`),
+// which starts from nothing instead of from a copy of this benchmark process, and also runs the
+// outside-service stand-ins.
+double GameSessionPeakMiB(const std::filesystem::path& game, const std::filesystem::path& dir) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::FILE* quiet = std::freopen("/dev/null", "w", stdout);
+        (void)quiet;
+        ::execl(game.c_str(), game.c_str(), "--headless", "--rounds", "10", "--seed", "11", "--data-dir",
+                dir.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return PeakMiBOf(child);
+}
+
 void BM_TenRoundSession(benchmark::State& state) {
+    const std::filesystem::path game = BuiltGame();
     for (auto _ : state) {
         const auto dir = FreshDataDir("session");
         const pid_t child = ::fork();
@@ -198,15 +238,18 @@ void BM_TenRoundSession(benchmark::State& state) {
             const engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
             ::_exit(PlaySession(dir, 10, [] {}) ? 0 : 1);
         }
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
+        const double peak = PeakMiBOf(child);
         std::filesystem::remove_all(dir);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (peak < 0.0) {
             state.SkipWithError("the session did not finish");
             break;
         }
-        state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+        state.counters["peak_rss_MiB"] = peak;
+        if (!game.empty()) {
+            const auto gameDir = FreshDataDir("game-session");
+            state.counters["game_peak_rss_MiB"] = GameSessionPeakMiB(game, gameDir);
+            std::filesystem::remove_all(gameDir);
+        }
     }
 }
 BENCHMARK(BM_TenRoundSession)->Unit(benchmark::kSecond)->Iterations(1);
