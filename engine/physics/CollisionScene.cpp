@@ -42,6 +42,7 @@ bool CollisionScene::Add(const ShapeRecord& record) {
         return false;
     }
     entries.insert(at, Entry{record, BoundsOf(record.shape)});
+    staticGridStale = true; // indices after `at` moved
     return true;
 }
 
@@ -50,6 +51,7 @@ bool CollisionScene::Update(const ShapeRecord& record) {
     if (at == entries.end() || at->record.id != record.id) {
         return false;
     }
+    staticGridStale = staticGridStale || at->record.isStatic || record.isStatic;
     *at = Entry{record, BoundsOf(record.shape)};
     return true;
 }
@@ -61,6 +63,7 @@ bool CollisionScene::SetShape(std::uint32_t id, const Shape& shape) {
     }
     at->record.shape = shape;
     at->bounds = BoundsOf(shape);
+    staticGridStale = staticGridStale || at->record.isStatic;
     return true;
 }
 
@@ -70,7 +73,30 @@ bool CollisionScene::Remove(std::uint32_t id) {
         return false;
     }
     entries.erase(at);
+    staticGridStale = true;
     return true;
+}
+
+void CollisionScene::Clear() {
+    entries.clear();
+    staticGridStale = true;
+}
+
+void CollisionScene::RefreshStaticGrid() const {
+    if (!staticGridStale) {
+        return;
+    }
+    std::vector<StaticGrid::Item> statics;
+    movingAt.clear();
+    for (std::uint32_t at = 0; at < entries.size(); ++at) {
+        if (entries[at].record.isStatic) {
+            statics.emplace_back(at, entries[at].bounds);
+        } else {
+            movingAt.push_back(at);
+        }
+    }
+    staticGrid.Build(statics);
+    staticGridStale = false;
 }
 
 const ShapeRecord* CollisionScene::Find(std::uint32_t id) const {
@@ -92,13 +118,20 @@ std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMa
     if (self == entries.end() || self->record.id != id) {
         return {};
     }
+    RefreshStaticGrid();
     std::vector<std::uint32_t> ids;
-    ForEachCandidate(self->bounds, [&](const Entry& other) {
-        if (other.record.id != id && mask.Contains(other.record.layer) &&
-            Overlaps(self->record.shape, other.record.shape)) {
+    const auto visit = [&](std::uint32_t at) {
+        const Entry& other = entries[at];
+        if (other.bounds.Overlaps(self->bounds) && other.record.id != id &&
+            mask.Contains(other.record.layer) && Overlaps(self->record.shape, other.record.shape)) {
             ids.push_back(other.record.id);
         }
-    });
+    };
+    staticGrid.ForEachCandidate(self->bounds, visit);
+    for (const std::uint32_t at : movingAt) {
+        visit(at);
+    }
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 

@@ -4,12 +4,15 @@
 //
 // Records are kept sorted by id and every query visits them in that order, so results do not
 // depend on the order shapes were added. Candidates are found by a linear scan over bounding
-// boxes (ForEachCandidate()); that is the one place a broad phase would go.
+// boxes (ForEachCandidate()), except for Overlapping(), the per-step contact query: it finds the
+// static shapes near the queried one in a grid (rebuilt on the first query after a static shape
+// was added, changed or removed) and scans only the others.
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MoveCapsule.h"
 #include "engine/physics/RayHit.h"
 #include "engine/physics/ShapeRecord.h"
+#include "engine/physics/StaticGrid.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +29,7 @@ public:
     // Replaces only the shape, e.g. after its object moved; false for an unknown id.
     bool SetShape(std::uint32_t id, const Shape& shape);
     bool Remove(std::uint32_t id);
-    void Clear() { entries.clear(); }
+    void Clear();
 
     [[nodiscard]] const ShapeRecord* Find(std::uint32_t id) const;
     [[nodiscard]] std::size_t Size() const { return entries.size(); }
@@ -62,10 +65,15 @@ private:
     template <typename OnHit>
     void ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
                        bool includeTriggers, OnHit&& onHit) const;
+    void RefreshStaticGrid() const;
     [[nodiscard]] std::vector<Entry>::iterator LowerBound(std::uint32_t id);
     [[nodiscard]] std::vector<Entry>::const_iterator LowerBound(std::uint32_t id) const;
 
     std::vector<Entry> entries; // sorted by record id
+    // Built lazily from `entries`; the scene is used from one thread.
+    mutable StaticGrid staticGrid;               // the static entries, by index
+    mutable std::vector<std::uint32_t> movingAt; // indices of the other entries, ascending
+    mutable bool staticGridStale = true;
 };
 
 } // namespace engine::physics
