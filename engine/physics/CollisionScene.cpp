@@ -113,7 +113,8 @@ void CollisionScene::ForEachCandidate(const Aabb& region, OnCandidate&& onCandid
     }
 }
 
-std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMask mask) const {
+std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMask mask,
+                                                       bool onlyTriggers) const {
     const auto self = LowerBound(id);
     if (self == entries.end() || self->record.id != id) {
         return {};
@@ -122,8 +123,9 @@ std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMa
     std::vector<std::uint32_t> ids;
     const auto visit = [&](std::uint32_t at) {
         const Entry& other = entries[at];
-        if (other.bounds.Overlaps(self->bounds) && other.record.id != id &&
-            mask.Contains(other.record.layer) && Overlaps(self->record.shape, other.record.shape)) {
+        if ((other.record.isTrigger || !onlyTriggers) && other.bounds.Overlaps(self->bounds) &&
+            other.record.id != id && mask.Contains(other.record.layer) &&
+            Overlaps(self->record.shape, other.record.shape)) {
             ids.push_back(other.record.id);
         }
     };

@@ -34,10 +34,10 @@ public:
     [[nodiscard]] const ShapeRecord* Find(std::uint32_t id) const;
     [[nodiscard]] std::size_t Size() const { return entries.size(); }
 
-    // Ids (ascending) of the other shapes on `mask` that overlap shape `id`, triggers included.
-    // Empty for an unknown id.
-    [[nodiscard]] std::vector<std::uint32_t> Overlapping(std::uint32_t id,
-                                                         LayerMask mask = LayerMask::All()) const;
+    // Ids (ascending) of the other shapes on `mask` that overlap shape `id`, triggers included;
+    // with `onlyTriggers`, only the triggers among them. Empty for an unknown id.
+    [[nodiscard]] std::vector<std::uint32_t> Overlapping(std::uint32_t id, LayerMask mask = LayerMask::All(),
+                                                         bool onlyTriggers = false) const;
     // Ids (ascending) of the shapes on `mask` that overlap `shape`.
     [[nodiscard]] std::vector<std::uint32_t> OverlapShape(const Shape& shape, LayerMask mask,
                                                           bool includeTriggers) const;

@@ -169,11 +169,10 @@ std::vector<physics::ContactPair> PhysicsWorld::TouchingPairs() const {
         if (!body) {
             continue;
         }
-        for (const std::uint32_t otherId : scene.Overlapping(id)) {
-            const physics::ShapeRecord* other = scene.Find(otherId);
-            if (other && (body->isTrigger || other->isTrigger)) {
-                pairs.push_back(physics::ContactPair::Of(id, otherId));
-            }
+        // A pair is a contact only if one side is a trigger.
+        for (const std::uint32_t otherId :
+             scene.Overlapping(id, physics::LayerMask::All(), !body->isTrigger)) {
+            pairs.push_back(physics::ContactPair::Of(id, otherId));
         }
     }
     return pairs;

@@ -11,11 +11,12 @@ namespace {
 using Ids = std::vector<std::uint32_t>;
 
 // The plain answer: every other record whose box and shape overlap, on the mask, by id.
-Ids EveryOverlap(const std::map<std::uint32_t, ShapeRecord>& records, std::uint32_t id, LayerMask mask) {
+Ids EveryOverlap(const std::map<std::uint32_t, ShapeRecord>& records, std::uint32_t id, LayerMask mask,
+                 bool onlyTriggers = false) {
     Ids ids;
     const ShapeRecord& self = records.at(id);
     for (const auto& [otherId, other] : records) {
-        if (otherId != id && mask.Contains(other.layer) &&
+        if (otherId != id && mask.Contains(other.layer) && (other.isTrigger || !onlyTriggers) &&
             BoundsOf(self.shape).Overlaps(BoundsOf(other.shape)) && Overlaps(self.shape, other.shape)) {
             ids.push_back(otherId);
         }
@@ -70,6 +71,9 @@ protected:
             ASSERT_EQ(scene.Overlapping(id), EveryOverlap(records, id, LayerMask::All()))
                 << "id " << id << " after change " << change;
             ASSERT_EQ(scene.Overlapping(id, LayerMask::Of(1)), EveryOverlap(records, id, LayerMask::Of(1)))
+                << "id " << id << " after change " << change;
+            ASSERT_EQ(scene.Overlapping(id, LayerMask::All(), true),
+                      EveryOverlap(records, id, LayerMask::All(), true))
                 << "id " << id << " after change " << change;
         }
     }

@@ -128,6 +128,7 @@ protected:
 TEST_F(SceneOverlapTest, OverlappingListsEveryOtherShapeTouchingIt) {
     EXPECT_EQ(scene.Overlapping(1), (Ids{4, 7}));
     EXPECT_EQ(scene.Overlapping(1, LayerMask::Of(propLayer)), (Ids{7}));
+    EXPECT_EQ(scene.Overlapping(1, LayerMask::All(), true), (Ids{7}));
     EXPECT_EQ(scene.Overlapping(7), (Ids{1, 4}));
     EXPECT_EQ(scene.Overlapping(9), Ids{});
     EXPECT_EQ(scene.Overlapping(99), Ids{});
