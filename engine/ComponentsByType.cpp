@@ -7,8 +7,9 @@ namespace {
 
 std::vector<ComponentsByType::Entry>::iterator PositionOf(std::vector<ComponentsByType::Entry>& entries,
                                                           std::uint64_t order) {
-    return std::lower_bound(entries.begin(), entries.end(), order,
-                            [](const ComponentsByType::Entry& entry, std::uint64_t key) { return entry.order < key; });
+    return std::lower_bound(
+        entries.begin(), entries.end(), order,
+        [](const ComponentsByType::Entry& entry, std::uint64_t key) { return entry.order < key; });
 }
 
 } // namespace

@@ -471,8 +471,19 @@ void Engine::FlushDestroyed() {
         for (GameObject* object : doomed) {
             DestroyNow(*object);
         }
+        // A doomed child of a doomed parent only forgets its parent: the parent's whole list of
+        // children goes with it, instead of being searched and shifted once per child.
         for (GameObject* object : doomed) {
-            object->transform.DetachFromParent();
+            Transform& transform = object->transform;
+            if (transform.parentTransform && transform.parentTransform->gameObject().finalized) {
+                transform.parentTransform = nullptr;
+            } else {
+                transform.DetachFromParent();
+            }
+        }
+        for (GameObject* object : doomed) {
+            std::erase_if(object->transform.children,
+                          [](const Transform* child) { return child->gameObject().finalized; });
         }
         componentsByType.DropIf([](const Component& c) { return c.owner->finalized; });
         std::erase_if(objects, [](const auto& object) { return object->finalized; });

@@ -251,7 +251,8 @@ private:
             collected.push_back({component->frameOrder, component});
         }
         return componentsByType.Keep(
-            slot, [](Component& component) { return ComponentAs<T>(component) != nullptr; }, std::move(collected));
+            slot, [](Component& component) { return ComponentAs<T>(component) != nullptr; },
+            std::move(collected));
     }
     ComponentsByType componentsByType;                  // see ComponentsOfType
     ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
