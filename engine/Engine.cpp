@@ -5,7 +5,9 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <unistd.h>
 
 namespace engine {
@@ -14,6 +16,26 @@ namespace {
 Engine* currentEngine = nullptr;
 constexpr int maxFixedStepsPerFrame = 8;
 constexpr const char* applicationHolder = "application";
+constexpr std::array<ModuleHook, 4> moduleHooks{ModuleHook::DeliverQueuedInput, ModuleHook::FixedStep,
+                                                ModuleHook::AfterUpdate, ModuleHook::AfterLateUpdate};
+
+std::size_t HookIndex(ModuleHook hook) {
+    return static_cast<std::size_t>(std::countr_zero(static_cast<std::uint8_t>(hook)));
+}
+
+void (EngineModule::*HookCall(ModuleHook hook))() {
+    switch (hook) {
+    case ModuleHook::DeliverQueuedInput:
+        return &EngineModule::DeliverQueuedInput;
+    case ModuleHook::FixedStep:
+        return &EngineModule::FixedStep;
+    case ModuleHook::AfterUpdate:
+        return &EngineModule::AfterUpdate;
+    case ModuleHook::AfterLateUpdate:
+        break;
+    }
+    return &EngineModule::AfterLateUpdate;
+}
 
 std::filesystem::path DefaultDataDir() {
     static std::atomic<int> counter{0};
@@ -116,19 +138,35 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) {
                              return order < placed->Order();
                          });
     modules.insert(position, std::move(module));
-    auto order = std::make_shared<std::vector<EngineModule*>>();
-    order->reserve(modules.size());
-    for (const auto& placed : modules) {
-        order->push_back(placed.get());
-    }
-    moduleOrder = std::move(order);
+    RenewHookOrders();
 }
 
-void Engine::RunModuleHook(void (EngineModule::*hook)()) {
-    // Held for the whole pass: a hook that adds a module replaces moduleOrder, not this list.
-    const std::shared_ptr<const std::vector<EngineModule*>> order = moduleOrder;
+void Engine::RenewHookOrders() {
+    for (const ModuleHook hook : moduleHooks) {
+        auto order = std::make_shared<std::vector<EngineModule*>>();
+        for (const auto& placed : modules) {
+            if (placed->UsesHook(hook)) {
+                order->push_back(placed.get());
+            }
+        }
+        hookOrders[HookIndex(hook)] = std::move(order);
+    }
+}
+
+void Engine::RunModuleHook(ModuleHook hook) {
+    // Held for the whole pass: a hook that adds a module replaces the list, not this one.
+    const std::shared_ptr<const std::vector<EngineModule*>> order = hookOrders[HookIndex(hook)];
+    if (!order) {
+        return;
+    }
+    const auto call = HookCall(hook);
+    bool anyUnused = false;
     for (EngineModule* module : *order) {
-        (module->*hook)();
+        (module->*call)();
+        anyUnused = anyUnused || !module->UsesHook(hook);
+    }
+    if (anyUnused) {
+        RenewHookOrders();
     }
 }
 
@@ -141,7 +179,7 @@ void Engine::AdvanceClocks(float realDeltaSeconds) {
 }
 
 void Engine::DeliverQueuedInput() {
-    RunModuleHook(&EngineModule::DeliverQueuedInput);
+    RunModuleHook(ModuleHook::DeliverQueuedInput);
 }
 
 void Engine::RunUpdates() {
@@ -149,12 +187,12 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunModulesAfterUpdate() {
-    RunModuleHook(&EngineModule::AfterUpdate);
+    RunModuleHook(ModuleHook::AfterUpdate);
 }
 
 void Engine::RunLateUpdates() {
     ForEachLiveComponent(ComponentCallback::LateUpdate);
-    RunModuleHook(&EngineModule::AfterLateUpdate);
+    RunModuleHook(ModuleHook::AfterLateUpdate);
 }
 
 void Engine::SavePrefsIfChanged() {
@@ -188,7 +226,7 @@ void Engine::RunFixedSteps() {
         clock.inFixedStep = true;
         clock.fixedTime += clock.fixedDeltaTime;
         ForEachLiveComponent(ComponentCallback::FixedUpdate);
-        RunModuleHook(&EngineModule::FixedStep);
+        RunModuleHook(ModuleHook::FixedStep);
         clock.inFixedStep = false;
     }
     if (steps == maxFixedStepsPerFrame) {
@@ -286,6 +324,7 @@ void Engine::Construct(GameObject& object) {
 void Engine::OnComponentAttached(GameObject& object, Component& component) {
     component.owner = &object;
     ++structureVersion;
+    componentsByType.Attached(component, component.frameOrder);
     if (object.constructed && object.isActiveInHierarchy && !object.pendingDestroy) {
         ActivateComponent(component);
     }
@@ -372,6 +411,7 @@ void Engine::Destroy(Component& component) {
     }
     component.pendingDestroy = true;
     ++structureVersion;
+    componentsByType.MarkedForDestruction(component, component.frameOrder);
     componentDestroyQueue.emplace_back(&component);
 }
 
@@ -431,9 +471,21 @@ void Engine::FlushDestroyed() {
         for (GameObject* object : doomed) {
             DestroyNow(*object);
         }
+        // A doomed child of a doomed parent only forgets its parent: the parent's whole list of
+        // children goes with it, instead of being searched and shifted once per child.
         for (GameObject* object : doomed) {
-            object->transform.DetachFromParent();
+            Transform& transform = object->transform;
+            if (transform.parentTransform && transform.parentTransform->gameObject().finalized) {
+                transform.parentTransform = nullptr;
+            } else {
+                transform.DetachFromParent();
+            }
         }
+        for (GameObject* object : doomed) {
+            std::erase_if(object->transform.children,
+                          [](const Transform* child) { return child->gameObject().finalized; });
+        }
+        componentsByType.DropIf([](const Component& c) { return c.owner->finalized; });
         std::erase_if(objects, [](const auto& object) { return object->finalized; });
         ++structureVersion;
     }

@@ -23,6 +23,8 @@
 // were first touched.
 
 #include "engine/ComponentLists.h"
+#include "engine/ComponentsByType.h"
+#include "engine/EngineModule.h"
 #include "engine/Event.h"
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
@@ -31,19 +33,18 @@
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/TypeSlot.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
-
-class EngineModule;
 
 struct EngineOptions {
     EngineOptions(std::filesystem::path dataDir = {}, std::uint64_t seed = 1,
@@ -74,12 +75,16 @@ public:
     [[nodiscard]] const EngineOptions& Options() const { return options; }
 
     template <class T> T& Module() {
-        if (auto it = moduleIndex.find(typeid(T)); it != moduleIndex.end()) {
-            return static_cast<T&>(*it->second);
+        const std::size_t slot = TypeSlot<T>();
+        if (slot < moduleBySlot.size() && moduleBySlot[slot]) {
+            return static_cast<T&>(*moduleBySlot[slot]);
         }
         auto module = std::make_unique<T>(*this);
         T& ref = *module;
-        moduleIndex.emplace(typeid(T), &ref);
+        if (slot >= moduleBySlot.size()) {
+            moduleBySlot.resize(slot + 1, nullptr);
+        }
+        moduleBySlot[slot] = &ref;
         AddModule(std::move(module));
         return ref;
     }
@@ -119,24 +124,24 @@ public:
         return found;
     }
     // Every component of type T on every object, inactive ones included, in FindObjectsOfType's
-    // order. Collected again only after StructureVersion moved, so a caller that filters it
-    // every frame is spared the walk over all objects.
+    // order. Collected by a walk over all objects the first time T is asked for, then kept up to
+    // date as components come and go, so a caller that filters it every frame is spared the walk.
     template <class T> [[nodiscard]] std::vector<T*> ComponentsOfType() {
-        const std::vector<Component*>& cached = CachedComponents<T>();
+        const std::vector<ComponentsByType::Entry>& kept = KeptComponents<T>();
         std::vector<T*> found;
-        found.reserve(cached.size());
-        for (Component* component : cached) {
-            found.push_back(static_cast<T*>(component));
+        found.reserve(kept.size());
+        for (const ComponentsByType::Entry& entry : kept) {
+            found.push_back(static_cast<T*>(entry.component));
         }
         return found;
     }
     // FindObjectOfType's answer for callers that ask every frame, read from ComponentsOfType's
-    // cache instead of a walk over every object.
+    // list instead of a walk over every object.
     template <class T> [[nodiscard]] T* FindObjectOfTypeCached() {
-        for (Component* component : CachedComponents<T>()) {
-            const GameObject& object = component->gameObject();
+        for (const ComponentsByType::Entry& entry : KeptComponents<T>()) {
+            const GameObject& object = entry.component->gameObject();
             if (!object.pendingDestroy && object.activeInHierarchy()) {
-                return static_cast<T*>(component);
+                return static_cast<T*>(entry.component);
             }
         }
         return nullptr;
@@ -212,9 +217,11 @@ private:
     void RunModulesAfterUpdate();
     void RunLateUpdates();
     void SavePrefsIfChanged();
-    // Calls the hook on every module in their declared order. A module a hook adds is not
-    // reached by this pass (it starts with the next one).
-    void RunModuleHook(void (EngineModule::*hook)());
+    // Calls the hook on every module in their declared order, skipping those that turned out to
+    // leave it to the empty default. A module a hook adds is not reached by this pass (it starts
+    // with the next one).
+    void RunModuleHook(ModuleHook hook);
+    void RenewHookOrders();
     void ForEachLiveComponent(ComponentCallback callback);
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
@@ -229,30 +236,31 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::uint64_t objectsCreated = 0;
     std::uint64_t structureVersion = 0;
-    struct TypeCache {
-        bool collected = false;
-        std::uint64_t version = 0;
-        std::vector<Component*> components;
-    };
-    template <class T> const std::vector<Component*>& CachedComponents() {
-        TypeCache& cache = typeCaches[std::type_index(typeid(T))];
-        if (!cache.collected || cache.version != structureVersion) {
-            std::vector<T*> found;
-            for (const auto& object : objects) {
-                object->AppendComponents(found);
-            }
-            cache.components.assign(found.begin(), found.end());
-            cache.version = structureVersion;
-            cache.collected = true;
+    template <class T> const std::vector<ComponentsByType::Entry>& KeptComponents() {
+        const std::size_t slot = TypeSlot<T>();
+        if (const auto* kept = componentsByType.Find(slot)) {
+            return *kept;
         }
-        return cache.components;
+        std::vector<T*> found;
+        for (const auto& object : objects) {
+            object->AppendComponents(found);
+        }
+        std::vector<ComponentsByType::Entry> collected;
+        collected.reserve(found.size());
+        for (T* component : found) {
+            collected.push_back({component->frameOrder, component});
+        }
+        return componentsByType.Keep(
+            slot, [](Component& component) { return ComponentAs<T>(component) != nullptr; },
+            std::move(collected));
     }
-    std::map<std::type_index, TypeCache> typeCaches;    // see ComponentsOfType
+    ComponentsByType componentsByType;                  // see ComponentsOfType
     ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
-    std::shared_ptr<const std::vector<EngineModule*>> moduleOrder =
-        std::make_shared<const std::vector<EngineModule*>>(); // modules' order, renewed by AddModule
-    std::map<std::type_index, EngineModule*> moduleIndex;
+    // Per hook, the modules that run there, in ModuleOrder; renewed by AddModule and whenever a
+    // module turned out not to use a hook.
+    std::array<std::shared_ptr<const std::vector<EngineModule*>>, 4> hookOrders;
+    std::vector<EngineModule*> moduleBySlot; // Module<T>() by TypeSlot<T>(); null: not created yet
     std::vector<Handle<Component>> startQueue;
     std::vector<GameObject*> constructionQueue;
     std::vector<Handle<Component>> componentDestroyQueue;

@@ -24,6 +24,15 @@ enum class ModuleOrder : std::uint8_t {
     Other, // modules of the layers above the engine (device profile, analytics, ...)
 };
 
+// The frame's points at which modules run; each is a bit, so a module can record which of them
+// it leaves to the base class's empty default.
+enum class ModuleHook : std::uint8_t {
+    DeliverQueuedInput = 1u << 0,
+    FixedStep = 1u << 1,
+    AfterUpdate = 1u << 2,
+    AfterLateUpdate = 1u << 3,
+};
+
 class EngineModule {
 public:
     explicit EngineModule(Engine& engine, ModuleOrder order = ModuleOrder::Other)
@@ -35,19 +44,28 @@ public:
     [[nodiscard]] ModuleOrder Order() const { return order; }
 
     // Right after the clocks: input that was queued since the last frame takes effect.
-    virtual void DeliverQueuedInput() {}
+    virtual void DeliverQueuedInput() { MarkUnused(ModuleHook::DeliverQueuedInput); }
     // After the components' FixedUpdate, once per physics step.
-    virtual void FixedStep() {}
+    virtual void FixedStep() { MarkUnused(ModuleHook::FixedStep); }
     // After all per-frame updates, before the routine pass.
-    virtual void AfterUpdate() {}
+    virtual void AfterUpdate() { MarkUnused(ModuleHook::AfterUpdate); }
     // After the after-frame pass.
-    virtual void AfterLateUpdate() {}
+    virtual void AfterLateUpdate() { MarkUnused(ModuleHook::AfterLateUpdate); }
+
+    // False once the base class's empty default of `hook` ran for this module: the engine then
+    // stops calling it there.
+    [[nodiscard]] bool UsesHook(ModuleHook hook) const {
+        return (unusedHooks & static_cast<std::uint8_t>(hook)) == 0;
+    }
 
 protected:
     Engine& engine;
 
 private:
+    void MarkUnused(ModuleHook hook) { unusedHooks |= static_cast<std::uint8_t>(hook); }
+
     ModuleOrder order;
+    std::uint8_t unusedHooks = 0;
 };
 
 } // namespace engine

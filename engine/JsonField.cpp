@@ -4,13 +4,52 @@
 #include <sstream>
 
 namespace engine {
+namespace {
 
-JsonField::JsonField(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json& v, std::string fileName,
-                     std::string fieldPath)
-    : document(std::move(doc)), value(&v), file(std::move(fileName)), path(std::move(fieldPath)) {}
+// Appends the path from `node` down to `target` to `path`; false when `target` is not below it.
+bool AppendPathTo(const nlohmann::json& node, const nlohmann::json* target, std::string& path) {
+    if (&node == target) {
+        return true;
+    }
+    const size_t length = path.size();
+    if (node.is_object()) {
+        for (const auto& [key, child] : node.items()) {
+            path += length == 0 ? key : "." + key;
+            if (AppendPathTo(child, target, path)) {
+                return true;
+            }
+            path.resize(length);
+        }
+    } else if (node.is_array()) {
+        for (size_t i = 0; i < node.size(); ++i) {
+            path += "[" + std::to_string(i) + "]";
+            if (AppendPathTo(node[i], target, path)) {
+                return true;
+            }
+            path.resize(length);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+JsonField::JsonField(std::shared_ptr<const Source> fieldSource, const nlohmann::json& v)
+    : source(std::move(fieldSource)), value(&v) {}
+
+std::string JsonField::Path() const {
+    std::string path;
+    AppendPathTo(source->document, value, path);
+    return path;
+}
 
 void JsonField::Fail(const std::string& problem) const {
-    throw ContentError(file + ": " + (path.empty() ? std::string("(document)") : path) + ": " + problem);
+    FailAt(Path(), problem);
+}
+
+void JsonField::FailAt(const std::string& path, const std::string& problem) const {
+    throw ContentError(source->file + ": " + (path.empty() ? std::string("(document)") : path) + ": " +
+                       problem);
 }
 
 JsonField JsonField::Get(const std::string& key) const {
@@ -18,18 +57,22 @@ JsonField JsonField::Get(const std::string& key) const {
         Fail("expected an object");
     }
     auto it = value->find(key);
-    const std::string childPath = path.empty() ? key : path + "." + key;
     if (it == value->end()) {
-        JsonField(document, *value, file, childPath).Fail("missing");
+        const std::string path = Path();
+        FailAt(path.empty() ? key : path + "." + key, "missing");
     }
-    return JsonField(document, *it, file, childPath);
+    return JsonField(source, *it);
 }
 
 std::optional<JsonField> JsonField::Find(const std::string& key) const {
-    if (!Has(key)) {
+    if (!value->is_object()) {
         return std::nullopt;
     }
-    return Get(key);
+    auto it = value->find(key);
+    if (it == value->end()) {
+        return std::nullopt;
+    }
+    return JsonField(source, *it);
 }
 
 bool JsonField::Has(const std::string& key) const {
@@ -40,11 +83,10 @@ JsonField JsonField::At(size_t index) const {
     if (!value->is_array()) {
         Fail("expected an array");
     }
-    const std::string childPath = path + "[" + std::to_string(index) + "]";
     if (index >= value->size()) {
-        JsonField(document, *value, file, childPath).Fail("missing");
+        FailAt(Path() + "[" + std::to_string(index) + "]", "missing");
     }
-    return JsonField(document, (*value)[index], file, childPath);
+    return JsonField(source, (*value)[index]);
 }
 
 std::vector<JsonField> JsonField::Array() const {
@@ -53,8 +95,8 @@ std::vector<JsonField> JsonField::Array() const {
     }
     std::vector<JsonField> items;
     items.reserve(value->size());
-    for (size_t i = 0; i < value->size(); ++i) {
-        items.push_back(At(i));
+    for (const nlohmann::json& item : *value) {
+        items.emplace_back(source, item);
     }
     return items;
 }
@@ -94,29 +136,31 @@ std::string JsonField::String() const {
     return value->get<std::string>();
 }
 
-std::vector<float> JsonField::Floats(size_t count) const {
+void JsonField::Floats(float* numbers, size_t count) const {
     if (!value->is_array() || value->size() != count) {
         Fail("expected an array of " + std::to_string(count) + " numbers");
     }
-    std::vector<float> numbers;
     for (size_t i = 0; i < count; ++i) {
-        numbers.push_back(At(i).Float());
+        const nlohmann::json& number = (*value)[i];
+        numbers[i] = number.is_number() ? number.get<float>() : At(i).Float();
     }
-    return numbers;
 }
 
 glm::vec2 JsonField::Vec2() const {
-    auto n = Floats(2);
+    float n[2];
+    Floats(n, 2);
     return {n[0], n[1]};
 }
 
 glm::vec3 JsonField::Vec3() const {
-    auto n = Floats(3);
+    float n[3];
+    Floats(n, 3);
     return {n[0], n[1], n[2]};
 }
 
 glm::vec4 JsonField::Vec4() const {
-    auto n = Floats(4);
+    float n[4];
+    Floats(n, 4);
     return {n[0], n[1], n[2], n[3]};
 }
 
@@ -129,23 +173,28 @@ std::vector<std::string> JsonField::Strings() const {
 }
 
 int JsonField::Int(const std::string& key, int fallback) const {
-    return Has(key) ? Get(key).Int() : fallback;
+    const auto member = Find(key);
+    return member ? member->Int() : fallback;
 }
 
 float JsonField::Float(const std::string& key, float fallback) const {
-    return Has(key) ? Get(key).Float() : fallback;
+    const auto member = Find(key);
+    return member ? member->Float() : fallback;
 }
 
 bool JsonField::Bool(const std::string& key, bool fallback) const {
-    return Has(key) ? Get(key).Bool() : fallback;
+    const auto member = Find(key);
+    return member ? member->Bool() : fallback;
 }
 
 std::string JsonField::String(const std::string& key, const std::string& fallback) const {
-    return Has(key) ? Get(key).String() : fallback;
+    const auto member = Find(key);
+    return member ? member->String() : fallback;
 }
 
 glm::vec3 JsonField::Vec3(const std::string& key, glm::vec3 fallback) const {
-    return Has(key) ? Get(key).Vec3() : fallback;
+    const auto member = Find(key);
+    return member ? member->Vec3() : fallback;
 }
 
 JsonDocument JsonDocument::Load(const std::filesystem::path& file) {
@@ -160,9 +209,9 @@ JsonDocument JsonDocument::Load(const std::filesystem::path& file) {
 
 JsonDocument JsonDocument::Parse(const std::string& text, const std::string& name) {
     JsonDocument doc;
-    doc.name = name;
     try {
-        doc.document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+        doc.source =
+            std::make_shared<const JsonField::Source>(JsonField::Source{nlohmann::json::parse(text), name});
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers too large for a double (1e400) alike.
         throw ContentError(name + ": not valid JSON (" + e.what() + ")");
@@ -171,7 +220,7 @@ JsonDocument JsonDocument::Parse(const std::string& text, const std::string& nam
 }
 
 JsonField JsonDocument::Root() const {
-    return JsonField(document, *document, name, "");
+    return JsonField(source, source->document);
 }
 
 } // namespace engine

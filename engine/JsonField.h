@@ -24,10 +24,15 @@ public:
 
 class JsonField {
 public:
-    JsonField(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value, std::string file,
-              std::string path);
+    // The parsed document and the name of its file, shared by every field read from it.
+    struct Source {
+        nlohmann::json document;
+        std::string file;
+    };
 
-    [[nodiscard]] JsonField Get(const std::string& key) const;   // required member
+    JsonField(std::shared_ptr<const Source> source, const nlohmann::json& value);
+
+    [[nodiscard]] JsonField Get(const std::string& key) const; // required member
     [[nodiscard]] std::optional<JsonField> Find(const std::string& key) const;
     [[nodiscard]] bool Has(const std::string& key) const;
     [[nodiscard]] JsonField At(size_t index) const;
@@ -51,19 +56,21 @@ public:
     [[nodiscard]] glm::vec3 Vec3(const std::string& key, glm::vec3 fallback) const;
 
     [[nodiscard]] const nlohmann::json& Raw() const { return *value; }
-    [[nodiscard]] const std::string& Path() const { return path; }
-    [[nodiscard]] const std::string& File() const { return file; }
+    // Where the field is in its document ("arenas[1].spawnPoints"; empty for the whole document).
+    // Worked out from the document when asked, so that reading a field costs no text.
+    [[nodiscard]] std::string Path() const;
+    [[nodiscard]] const std::string& File() const { return source->file; }
 
     // Throws a ContentError "<file>: <path>: <problem>".
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
-    [[nodiscard]] std::vector<float> Floats(size_t count) const;
+    [[noreturn]] void FailAt(const std::string& path, const std::string& problem) const;
+    // The `count` numbers of an array field.
+    void Floats(float* numbers, size_t count) const;
 
-    std::shared_ptr<const nlohmann::json> document; // keeps `value` alive
+    std::shared_ptr<const Source> source; // keeps `value` alive
     const nlohmann::json* value;
-    std::string file;
-    std::string path;
 };
 
 class JsonDocument {
@@ -75,8 +82,7 @@ public:
     [[nodiscard]] JsonField Root() const;
 
 private:
-    std::shared_ptr<const nlohmann::json> document;
-    std::string name;
+    std::shared_ptr<const JsonField::Source> source;
 };
 
 } // namespace engine

@@ -1,11 +1,17 @@
 #include "engine/Engine.h"
 #include "support/TempDir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class Marker : public engine::Component {};
+class DerivedMarker : public Marker {};
+class Other : public engine::Component {};
 
 // The kept list must follow every structural change, or per-frame callers would see components
 // that are gone or miss new ones.
@@ -54,6 +60,54 @@ TEST(ComponentsOfTypeTest, TheCachedFindAnswersAsTheWalkDoes) {
     engine.Step(1.0f / 60.0f);
     Marker& added = engine.CreateGameObject("added").AddComponent<Marker>();
     EXPECT_EQ(sameAnswer(), &added);
+}
+
+// The kept list is maintained, not collected again: through every kind of change it must equal
+// what a walk over every object finds, in the same order.
+TEST(ComponentsOfTypeTest, TheKeptListEqualsAWalkThroughEveryKindOfChange) {
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    engine.Scenes().Register(
+        "Next", [&engine](engine::Scene&) { engine.CreateGameObject("next").AddComponent<Marker>(); });
+    engine::GameObject& older = engine.CreateGameObject("older");
+    older.AddComponent<Other>();
+    engine::GameObject& newer = engine.CreateGameObject("newer");
+    newer.AddComponent<Marker>();
+    (void)engine.ComponentsOfType<Marker>(); // from here on the list is kept
+    const auto walk = [&engine] { return engine.FindObjectsOfType<Marker>(true); };
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a component added to an older object", [&] { older.AddComponent<Marker>(); }},
+        {"a derived type on a new object",
+         [&] { engine.CreateGameObject("derived").AddComponent<DerivedMarker>(); }},
+        {"a second one on the same object", [&] { older.AddComponent<DerivedMarker>(); }},
+        {"a component of another type", [&] { newer.AddComponent<Other>(); }},
+        {"a parent change", [&] { newer.transform.SetParent(&older.transform, false); }},
+        {"a deactivation", [&] { older.SetActive(false); }},
+        {"a component destroyed", [&] { engine.Destroy(*older.GetComponent<Marker>()); }},
+        {"objects built in one construction scope",
+         [&] {
+             engine::Prefab prefab{
+                 "built", [&engine](engine::GameObject& root) {
+                     root.AddComponent<Marker>();
+                     engine.CreateGameObject("child", &root.transform).AddComponent<Marker>();
+                 }};
+             (void)engine.Instantiate(prefab, &newer.transform);
+         }},
+        {"an object destroyed at the end of the frame",
+         [&] {
+             engine.Destroy(*engine.Find("derived"));
+             engine.Step(1.0f / 60.0f);
+         }},
+        {"a scene load", [&] {
+             engine.Scenes().LoadScene("Next");
+             engine.Step(1.0f / 60.0f);
+         }}};
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(engine.ComponentsOfType<Marker>(), walk()) << "after " << what;
+    }
+    EXPECT_EQ(walk().size(), 1u); // only the new scene's marker is left
 }
 
 } // namespace
