@@ -421,6 +421,10 @@ void Engine::MarkForDestroy(GameObject& object) {
     }
     object.pendingDestroy = true;
     anyObjectDestroyed = true;
+    MarkChildrenForDestroy(object);
+}
+
+void Engine::MarkChildrenForDestroy(GameObject& object) {
     for (Transform* child : object.transform.Children()) {
         MarkForDestroy(child->gameObject());
     }
@@ -462,6 +466,12 @@ void Engine::FlushDestroyed() {
     // Destruction callbacks may destroy further objects; repeat until none is left.
     while (anyObjectDestroyed) {
         anyObjectDestroyed = false;
+        // Objects moved under a doomed parent after it was marked go with it.
+        for (const auto& object : objects) {
+            if (object->pendingDestroy) {
+                MarkChildrenForDestroy(*object);
+            }
+        }
         std::vector<GameObject*> doomed;
         for (const auto& object : objects) {
             if (object->pendingDestroy) {

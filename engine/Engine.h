@@ -205,6 +205,7 @@ private:
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void MarkForDestroy(GameObject& object);
+    void MarkChildrenForDestroy(GameObject& object);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void DestroySceneObjects(const Scene& scene);

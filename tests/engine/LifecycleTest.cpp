@@ -175,6 +175,28 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildren) {
     EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
+// An object moved under a parent after the parent was marked for destruction goes with it,
+// instead of keeping a parent that no longer exists.
+TEST_F(LifecycleTest, ObjectMovedUnderADoomedParentIsDestroyedWithIt) {
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject& grandparent = engine.CreateGameObject("grandparent");
+    parent.transform.SetParent(&grandparent.transform);
+    GameObject& late = engine.CreateGameObject("late");
+    GameObject& lateChild = engine.CreateGameObject("late child", &late.transform);
+    lateChild.AddComponent<Recorder>(log, "late child");
+    engine::Handle<GameObject> lateHandle(&late);
+    engine::Handle<GameObject> lateChildHandle(&lateChild);
+    engine.Destroy(grandparent);
+    late.transform.SetParent(&parent.transform);
+    Take();
+    Frame();
+    EXPECT_FALSE(lateHandle);
+    EXPECT_FALSE(lateChildHandle);
+    EXPECT_EQ(Take(), (Calls{"late child:Start", "late child:Update", "late child:LateUpdate",
+                             "late child:OnDisable", "late child:OnDestroy"}));
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     GameObject& object = engine.CreateGameObject("a");
     auto& first = object.AddComponent<Recorder>(log, "first");
