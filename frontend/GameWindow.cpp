@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Screen.h"
 #include "frontend/audio/AudioSnapshot.h"
+#include "frontend/gl/Gl.h"
 #include "frontend/input/GamepadHaptics.h"
 #include "frontend/ui/FontLocator.h"
 
@@ -153,6 +154,10 @@ void GameWindow::AfterStep() {
 }
 
 FrameStats GameWindow::Draw() {
+    if (framePresented) {
+        window.Swap();
+        framePresented = false;
+    }
     return renderer.Render(engine, window.DrawableSize(), engine.Clock().realtimeSinceStartup);
 }
 
@@ -161,7 +166,8 @@ ImageRgba GameWindow::Capture() const {
 }
 
 void GameWindow::Present() {
-    window.Swap();
+    glFlush();
+    framePresented = true;
 }
 
 void GameWindow::Pace() {

@@ -62,8 +62,12 @@ public:
     void BeforeStep();
     // Sound for the frame just stepped.
     void AfterStep();
+    // Shows the frame presented before, then draws this one.
     FrameStats Draw();
     [[nodiscard]] ImageRgba Capture() const;
+    // Hands the drawn frame to the renderer to fill; it is shown when the next frame draws. A
+    // software renderer fills it on its own threads while the next frame steps and the pacing
+    // waits, instead of after them.
     void Present();
     // Waits for the end of the frame at the render settings' target frame rate.
     void Pace();
@@ -87,6 +91,7 @@ private:
     Mixer mixer;
     std::unique_ptr<AudioOutput> audio;
     FramePacer pacer;
+    bool framePresented = false; // a frame was handed over and is not shown yet
 };
 
 } // namespace frontend
