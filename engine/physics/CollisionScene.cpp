@@ -11,6 +11,8 @@ namespace engine::physics {
 namespace {
 
 constexpr float infiniteDistance = std::numeric_limits<float>::infinity();
+// Longer rays cross most of any arena; for them the grid saves nothing over the plain scan.
+constexpr float longestGridRay = 50.0f;
 
 bool Accepts(const ShapeRecord& record, LayerMask mask, bool includeTriggers) {
     return mask.Contains(record.layer) && (includeTriggers || !record.isTrigger);
@@ -113,6 +115,29 @@ void CollisionScene::ForEachCandidate(const Aabb& region, OnCandidate&& onCandid
     }
 }
 
+template <typename OnCandidate>
+void CollisionScene::ForEachNearbyCandidate(const Aabb& region, bool staticOnly,
+                                            OnCandidate&& onCandidate) const {
+    RefreshStaticGrid();
+    nearbyAt.clear();
+    const auto gather = [&](std::uint32_t at) {
+        if (entries[at].bounds.Overlaps(region)) {
+            nearbyAt.push_back(at);
+        }
+    };
+    staticGrid.ForEachCandidate(region, gather);
+    if (!staticOnly) {
+        for (const std::uint32_t at : movingAt) {
+            gather(at);
+        }
+    }
+    // Entries are sorted by id, so ascending indices visit the candidates as the plain scan does.
+    std::sort(nearbyAt.begin(), nearbyAt.end());
+    for (const std::uint32_t at : nearbyAt) {
+        onCandidate(entries[at]);
+    }
+}
+
 std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMask mask,
                                                        bool onlyTriggers) const {
     const auto self = LowerBound(id);
@@ -156,7 +181,7 @@ void CollisionScene::ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float 
         return;
     }
     const Ray ray{origin, direction / length};
-    ForEachCandidate(RayBounds(ray, maxDistance), [&](const Entry& entry) {
+    const auto visit = [&](const Entry& entry) {
         if (!Accepts(entry.record, mask, includeTriggers)) {
             return;
         }
@@ -164,7 +189,13 @@ void CollisionScene::ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float 
             hit->id = entry.record.id;
             onHit(*hit);
         }
-    });
+    };
+    const Aabb region = RayBounds(ray, maxDistance);
+    if (maxDistance <= longestGridRay) {
+        ForEachNearbyCandidate(region, false, visit);
+    } else {
+        ForEachCandidate(region, visit);
+    }
 }
 
 std::optional<RayHit> CollisionScene::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -194,8 +225,8 @@ MoveResult CollisionScene::MoveCapsule(const Capsule& capsule, glm::vec3 motion,
     // Everything the capsule could touch on its way, with room for push-outs that deflect it.
     const float reach = 2.0f * glm::length(motion) + capsule.radius + settings.contactOffset;
     std::vector<Shape> obstacles;
-    ForEachCandidate(BoundsOf(capsule).Expanded(reach), [&](const Entry& entry) {
-        if (entry.record.isStatic && Accepts(entry.record, solidMask, false)) {
+    ForEachNearbyCandidate(BoundsOf(capsule).Expanded(reach), true, [&](const Entry& entry) {
+        if (Accepts(entry.record, solidMask, false)) {
             obstacles.push_back(entry.record.shape);
         }
     });

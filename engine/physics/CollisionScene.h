@@ -3,10 +3,10 @@
 // them: overlaps (trigger contacts), ray casts and character movement.
 //
 // Records are kept sorted by id and every query visits them in that order, so results do not
-// depend on the order shapes were added. Candidates are found by a linear scan over bounding
-// boxes (ForEachCandidate()), except for Overlapping(), the per-step contact query: it finds the
-// static shapes near the queried one in a grid (rebuilt on the first query after a static shape
-// was added, changed or removed) and scans only the others.
+// depend on the order shapes were added. The contact query, ray casts of a bounded length and
+// character movement find the static shapes near their region in a grid (rebuilt on the first
+// query after a static shape was added, changed or removed) and scan only the others; the rest
+// scan every bounding box (ForEachCandidate()).
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MoveCapsule.h"
@@ -62,6 +62,10 @@ private:
 
     template <typename OnCandidate>
     void ForEachCandidate(const Aabb& region, OnCandidate&& onCandidate) const;
+    // Like ForEachCandidate(), in the same (id) order, but taking the candidates from the grid;
+    // with `staticOnly`, the moving shapes are left out.
+    template <typename OnCandidate>
+    void ForEachNearbyCandidate(const Aabb& region, bool staticOnly, OnCandidate&& onCandidate) const;
     template <typename OnHit>
     void ForEachRayHit(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
                        bool includeTriggers, OnHit&& onHit) const;
@@ -73,6 +77,7 @@ private:
     // Built lazily from `entries`; the scene is used from one thread.
     mutable StaticGrid staticGrid;               // the static entries, by index
     mutable std::vector<std::uint32_t> movingAt; // indices of the other entries, ascending
+    mutable std::vector<std::uint32_t> nearbyAt; // scratch of ForEachNearbyCandidate()
     mutable bool staticGridStale = true;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/physics/CollisionScene.h"
 #include "engine/physics/Overlap.h"
+#include "engine/physics/RayCastShape.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -24,7 +27,51 @@ Ids EveryOverlap(const std::map<std::uint32_t, ShapeRecord>& records, std::uint3
     return ids;
 }
 
-// A scene of mixed static and moving shapes whose overlaps are checked against the plain scan
+using Records = std::map<std::uint32_t, ShapeRecord>;
+
+// The plain obstacle list of a move: every static solid on the mask whose box meets the region
+// the capsule could reach, by id.
+MoveResult PlainMove(const Records& records, const Capsule& capsule, glm::vec3 motion, LayerMask mask) {
+    const MoveSettings settings;
+    const float reach = 2.0f * glm::length(motion) + capsule.radius + settings.contactOffset;
+    const Aabb region = BoundsOf(capsule).Expanded(reach);
+    std::vector<Shape> obstacles;
+    for (const auto& [id, record] : records) {
+        if (record.isStatic && !record.isTrigger && mask.Contains(record.layer) &&
+            BoundsOf(record.shape).Overlaps(region)) {
+            obstacles.push_back(record.shape);
+        }
+    }
+    return MoveCapsule(capsule, motion, obstacles, settings);
+}
+
+// The plain ray answers: every accepted record the ray enters, by id; the nearest of them (ties:
+// lowest id) and all of them, nearest first.
+std::vector<RayHit> PlainRayHits(const Records& records, const Ray& ray, float maxDistance, LayerMask mask,
+                                 bool includeTriggers) {
+    std::vector<RayHit> hits;
+    for (const auto& [id, record] : records) {
+        if (!mask.Contains(record.layer) || (record.isTrigger && !includeTriggers)) {
+            continue;
+        }
+        if (auto hit = RayCastShape(ray, record.shape, maxDistance)) {
+            hit->id = id;
+            hits.push_back(*hit);
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+void ExpectSameHit(const RayHit& actual, const RayHit& expected) {
+    EXPECT_EQ(actual.id, expected.id);
+    EXPECT_EQ(actual.distance, expected.distance);
+    EXPECT_EQ(actual.point, expected.point);
+    EXPECT_EQ(actual.normal, expected.normal);
+}
+
+// A scene of mixed static and moving shapes whose overlaps, moves and rays are checked against the plain scan
 // after every kind of change: moving, resizing, turning static or moving, adding, removing.
 class SceneGridTest : public testing::Test {
 protected:
@@ -75,6 +122,46 @@ protected:
             ASSERT_EQ(scene.Overlapping(id, LayerMask::All(), true),
                       EveryOverlap(records, id, LayerMask::All(), true))
                 << "id " << id << " after change " << change;
+        }
+        ExpectPlainMovesAndRays(change);
+    }
+
+    // Moves and rays starting near every shape, short and long, on all layers and on one.
+    void ExpectPlainMovesAndRays(int change) {
+        std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+        for (const auto& entry : records) {
+            const glm::vec3 near =
+                BoundsOf(entry.second.shape).min + glm::vec3(unit(random), 0.5f, unit(random));
+            const glm::vec3 direction{unit(random), unit(random) * 0.2f, unit(random)};
+            const LayerMask mask = entry.first % 2 == 0 ? LayerMask::All() : LayerMask::Of(1);
+            const bool includeTriggers = entry.first % 3 == 0;
+            SCOPED_TRACE(testing::Message() << "id " << entry.first << " after change " << change);
+
+            const Capsule capsule{near, near + glm::vec3(0, 1.0f, 0), 0.4f};
+            for (const float speed : {0.3f, 4.0f}) {
+                const MoveResult actual = scene.MoveCapsule(capsule, direction * speed, mask);
+                const MoveResult expected = PlainMove(records, capsule, direction * speed, mask);
+                EXPECT_EQ(actual.motion, expected.motion);
+                EXPECT_EQ(actual.flags, expected.flags);
+            }
+
+            if (!(glm::length(direction) > 0.0f)) {
+                continue;
+            }
+            const Ray ray{near, direction / glm::length(direction)}; // as the scene makes it unit length
+            for (const float maxDistance : {3.0f, 30.0f, 1000.0f, std::numeric_limits<float>::infinity()}) {
+                const auto expected = PlainRayHits(records, ray, maxDistance, mask, includeTriggers);
+                const auto nearest = scene.RayCast(near, direction, maxDistance, mask, includeTriggers);
+                ASSERT_EQ(nearest.has_value(), !expected.empty()) << "max distance " << maxDistance;
+                if (nearest) {
+                    ExpectSameHit(*nearest, expected.front());
+                }
+                const auto all = scene.RayCastAll(near, direction, maxDistance, mask, includeTriggers);
+                ASSERT_EQ(all.size(), expected.size()) << "max distance " << maxDistance;
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    ExpectSameHit(all[i], expected[i]);
+                }
+            }
         }
     }
 
