@@ -18,7 +18,7 @@ void LookAtCamera::FixedUpdate() {
         return;
     }
     engine::Transform& self = transform();
-    const bool selfStill = aimed && aimedFrom.Matches(self);
+    const bool selfStill = StandsWhereAimed(self);
     if (selfStill && aimedAt.Matches(*camera)) {
         return;
     }
@@ -26,9 +26,18 @@ void LookAtCamera::FixedUpdate() {
         ReadPlacement(self);
     }
     Aim(self, camera->position());
-    aimedFrom.Capture(self); // after the turn, which is a change of its own
+    aimedVersion = self.Version(); // after the turn, which is a change of its own
     aimedAt.Capture(*camera);
     aimed = true;
+}
+
+// A turn of its own leaves its parents as they were: their chain is captured only on a move.
+bool LookAtCamera::StandsWhereAimed(const engine::Transform& self) const {
+    if (!aimed || self.Version() != aimedVersion) {
+        return false;
+    }
+    const engine::Transform* parent = self.parent();
+    return parent ? hasParent && aimedFromParents.Matches(*parent) : !hasParent;
 }
 
 void LookAtCamera::ReadPlacement(const engine::Transform& self) {
@@ -37,6 +46,7 @@ void LookAtCamera::ReadPlacement(const engine::Transform& self) {
     hasParent = parent != nullptr;
     if (parent) {
         parentInverse = glm::inverse(parent->rotation());
+        aimedFromParents.Capture(*parent);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/Transform.h"
 #include "engine/TransformChain.h"
 
+#include <cstdint>
+
 class LookAtCamera : public engine::Component {
 public:
     engine::Handle<engine::Transform> target;
@@ -22,15 +24,18 @@ protected:
     void FixedUpdate() override;
 
 private:
+    [[nodiscard]] bool StandsWhereAimed(const engine::Transform& self) const;
     void ReadPlacement(const engine::Transform& self);
     void Aim(engine::Transform& self, glm::vec3 cameraPosition) const;
 
     bool aimed = false;
-    // What the last aim was worked out from, at the versions it had then.
-    engine::TransformChain aimedFrom;
+    // What the last aim was worked out from, at the versions it had then: the object itself
+    // (after the turn, which is a change of its own), its parents and the target.
+    std::uint64_t aimedVersion = 0;
+    engine::TransformChain aimedFromParents;
     engine::TransformChain aimedAt;
-    // The object's world position and its parent's inverse rotation, read when `aimedFrom` was
-    // last captured from a changed placement; a turn of its own changes neither.
+    // The object's world position and its parent's inverse rotation, read when its placement or
+    // a parent's last changed; a turn of its own changes neither.
     glm::vec3 ownPosition{0.0f};
     glm::quat parentInverse{1.0f, 0.0f, 0.0f, 0.0f};
     bool hasParent = false;
