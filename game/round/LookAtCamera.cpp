@@ -18,23 +18,45 @@ void LookAtCamera::FixedUpdate() {
         return;
     }
     engine::Transform& self = transform();
-    if (aimed && aimedFrom.Matches(self) && aimedAt.Matches(*camera)) {
+    const bool selfStill = StandsWhereAimed(self);
+    if (selfStill && aimedAt.Matches(*camera)) {
         return;
     }
-    Aim(self, *camera);
-    aimedFrom.Capture(self); // after the turn, which is a change of its own
+    if (!selfStill) {
+        ReadPlacement(self);
+    }
+    Aim(self, camera->position());
+    aimedVersion = self.Version(); // after the turn, which is a change of its own
     aimedAt.Capture(*camera);
     aimed = true;
 }
 
-// The same turn as Transform::LookAt towards the target, with the inputs it needs read once.
-void LookAtCamera::Aim(engine::Transform& self, const engine::Transform& camera) {
-    const glm::vec3 direction = camera.position() - self.position();
+// A turn of its own leaves its parents as they were: their chain is captured only on a move.
+bool LookAtCamera::StandsWhereAimed(const engine::Transform& self) const {
+    if (!aimed || self.Version() != aimedVersion) {
+        return false;
+    }
+    const engine::Transform* parent = self.parent();
+    return parent ? hasParent && aimedFromParents.Matches(*parent) : !hasParent;
+}
+
+void LookAtCamera::ReadPlacement(const engine::Transform& self) {
+    ownPosition = self.position();
+    const engine::Transform* parent = self.parent();
+    hasParent = parent != nullptr;
+    if (parent) {
+        parentInverse = glm::inverse(parent->rotation());
+        aimedFromParents.Capture(*parent);
+    }
+}
+
+// The same turn as Transform::LookAt towards the target, from the placement read last.
+void LookAtCamera::Aim(engine::Transform& self, glm::vec3 cameraPosition) const {
+    const glm::vec3 direction = cameraPosition - ownPosition;
     if (glm::length(direction) < 1e-6f) {
         return;
     }
     // quatLookAtLH looks along +Z, matching the engine's forward axis.
     const glm::quat world = glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f));
-    const engine::Transform* parent = self.parent();
-    self.SetLocalRotation(parent ? glm::inverse(parent->rotation()) * world : world);
+    self.SetLocalRotation(hasParent ? parentInverse * world : world);
 }

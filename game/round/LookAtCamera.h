@@ -4,12 +4,16 @@
 //
 // Most of these stand still while the camera moves only part of the time, so a step in which
 // neither the target nor the object (its own placement or any parent's) changed since the last
-// aim leaves the rotation as it is instead of working it out again.
+// aim leaves the rotation as it is instead of working it out again. A step in which only the
+// target moved turns the object from where it stood at the last aim: its own world position and
+// its parent's rotation are read again only after it or one of its parents changed.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 #include "engine/TransformChain.h"
+
+#include <cstdint>
 
 class LookAtCamera : public engine::Component {
 public:
@@ -20,10 +24,19 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void Aim(engine::Transform& self, const engine::Transform& camera);
+    [[nodiscard]] bool StandsWhereAimed(const engine::Transform& self) const;
+    void ReadPlacement(const engine::Transform& self);
+    void Aim(engine::Transform& self, glm::vec3 cameraPosition) const;
 
     bool aimed = false;
-    // What the last aim was worked out from, at the versions it had then.
-    engine::TransformChain aimedFrom;
+    // What the last aim was worked out from, at the versions it had then: the object itself
+    // (after the turn, which is a change of its own), its parents and the target.
+    std::uint64_t aimedVersion = 0;
+    engine::TransformChain aimedFromParents;
     engine::TransformChain aimedAt;
+    // The object's world position and its parent's inverse rotation, read when its placement or
+    // a parent's last changed; a turn of its own changes neither.
+    glm::vec3 ownPosition{0.0f};
+    glm::quat parentInverse{1.0f, 0.0f, 0.0f, 0.0f};
+    bool hasParent = false;
 };

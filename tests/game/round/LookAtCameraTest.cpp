@@ -15,6 +15,8 @@ struct Rig {
     engine::Transform& camera;
     engine::Transform& stand;
     engine::Transform& tag;
+    engine::Transform& elsewhere; // a second possible target, away from the camera
+    LookAtCamera& look;
 };
 
 struct Change {
@@ -35,8 +37,11 @@ TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
     stand.transform.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
     tag.transform.SetParent(&stand.transform, false);
     tag.transform.SetLocalPosition({0.0f, 2.0f, 0.0f});
-    tag.AddComponent<LookAtCamera>().target = &camera.transform;
-    Rig rig{camera.transform, stand.transform, tag.transform};
+    engine::GameObject& elsewhere = engine.CreateGameObject("Elsewhere");
+    elsewhere.transform.SetPosition({-5.0f, 1.0f, 3.0f});
+    LookAtCamera& look = tag.AddComponent<LookAtCamera>();
+    look.target = &camera.transform;
+    Rig rig{camera.transform, stand.transform, tag.transform, elsewhere.transform, look};
 
     engine.Step(1.0f / 60.0f);
     engine.Step(1.0f / 60.0f); // nothing moved: the aim stays
@@ -46,7 +51,7 @@ TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
     engine::GameObject& reference = engine.CreateGameObject("Reference");
     reference.transform.SetParent(tag.transform.parent(), false);
     reference.transform.SetLocalPosition(tag.transform.localPosition());
-    reference.transform.LookAt(camera.transform.position());
+    reference.transform.LookAt(rig.look.target->position());
     const glm::quat expected = reference.transform.localRotation();
     const glm::quat actual = tag.transform.localRotation();
     EXPECT_NEAR(glm::abs(glm::dot(expected, actual)), 1.0f, 1e-6f)
@@ -75,7 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"rotationOverwritten",
                [](Rig& rig) { rig.tag.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }},
-        Change{"reparented", [](Rig& rig) { rig.tag.SetParent(&rig.camera, true); }}),
+        Change{"reparented", [](Rig& rig) { rig.tag.SetParent(&rig.camera, true); }},
+        Change{"unparented", [](Rig& rig) { rig.tag.SetParent(nullptr, true); }},
+        Change{"cameraReparented", [](Rig& rig) { rig.camera.SetParent(&rig.elsewhere, false); }},
+        Change{"cameraParentMoves",
+               [](Rig& rig) {
+                   rig.camera.SetParent(&rig.elsewhere, true);
+                   rig.elsewhere.SetLocalPosition(rig.elsewhere.localPosition() +
+                                                  glm::vec3(0.0f, 2.0f, 1.0f));
+               }},
+        Change{"targetSwitched", [](Rig& rig) { rig.look.target = &rig.elsewhere; }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 } // namespace
