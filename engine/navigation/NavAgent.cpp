@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::nav {
 namespace {
@@ -120,11 +121,19 @@ void NavAgent::TurnTowards(glm::vec3 direction, float deltaSeconds) {
         return;
     }
     const float wanted = glm::degrees(std::atan2(direction.x, direction.z));
-    const float current = transform().eulerAngles().y;
+    const float current = YawOf(transform().rotation());
     const float turn = DeltaAngle(current, wanted);
     const float maxTurn = rotationSpeed * deltaSeconds;
     const float yaw = current + std::clamp(turn, -maxTurn, maxTurn);
     transform().SetRotation(EulerToQuat({0.0f, yaw, 0.0f}));
+}
+
+float NavAgent::YawOf(glm::quat rotation) {
+    if (std::memcmp(&rotation, &yawSource, sizeof rotation) != 0) {
+        yawSource = rotation;
+        sourceYaw = QuatToEuler(rotation).y;
+    }
+    return sourceYaw;
 }
 
 void NavAgent::Stand(AgentStatus newStatus) {

@@ -69,6 +69,9 @@ private:
     void Plan(NavGraphModule& navigation, const Transform& goal);
     void Walk(glm::vec3 start, float deltaSeconds); // from `start`, where the agent stands
     void TurnTowards(glm::vec3 direction, float deltaSeconds);
+    // The yaw of a world rotation, as eulerAngles() gives it; kept for the last rotation asked
+    // about, since an agent that walks straight keeps its rotation from step to step.
+    [[nodiscard]] float YawOf(glm::quat rotation);
     void Stand(AgentStatus newStatus);
     void ReportVelocity();
 
@@ -83,6 +86,8 @@ private:
     std::uint64_t plannedRevision = 0; // the graph's identity and version the path was planned on
     std::uint64_t plannedVersion = 0;
     std::uint64_t planCount = 0;
+    glm::quat yawSource{1.0f, 0.0f, 0.0f, 0.0f}; // the rotation whose yaw is sourceYaw
+    float sourceYaw = QuatToEuler(yawSource).y;
 };
 
 } // namespace engine::nav

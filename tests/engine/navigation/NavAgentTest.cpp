@@ -7,7 +7,9 @@
 #include "support/TempDir.h"
 #include "tests/engine/navigation/GridPicture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace engine::nav {
 namespace {
@@ -206,6 +208,58 @@ TEST_F(NavAgentTest, WalksStraightWhereTheGraphDoesNotReach) {
     WalkUntilStopped(agent);
     EXPECT_EQ(agent.Status(), AgentStatus::ReachedTarget);
     EXPECT_NEAR(agent.transform().position().x, 12.0f, agent.endReachedDistance + 1e-4f);
+}
+
+// An agent that has walked a while turns exactly as a new agent standing in its place does, after
+// its rotation was changed from outside between steps: what it keeps from the last step never
+// stands in for the rotation it has now.
+TEST_F(NavAgentTest, TurnsFromItsCurrentRotationAfterItWasTurnedFromOutside) {
+    struct Change {
+        std::string name;
+        std::function<void(Transform& agent, Transform& parent)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"turned by game code",
+         [](Transform& agent, Transform&) {
+             agent.SetRotation(EulerToQuat({0.0f, 200.0f, 0.0f}));
+         }},
+        {"put under a turned parent",
+         [](Transform& agent, Transform& parent) { agent.SetParent(&parent, false); }},
+        {"its parent turned",
+         [](Transform& agent, Transform& parent) {
+             agent.SetParent(&parent, true);
+             parent.SetRotation(EulerToQuat({0.0f, 130.0f, 0.0f}));
+         }},
+        {"turned back to where it stood",
+         [](Transform& agent, Transform&) { agent.SetRotation(agent.rotation()); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Transform& target = MakeTarget({30.0f, 0.0f, 0.0f}); // no graph: straight along +x
+        Transform& parent = engine.CreateGameObject("parent").transform;
+        parent.SetRotation(EulerToQuat({0.0f, 60.0f, 0.0f}));
+        NavAgent& walker = MakeAgent({0.0f, 0.0f, 0.0f});
+        walker.target = &target;
+        for (int frame = 0; frame < 20; ++frame) {
+            engine.Step(frameSeconds);
+        }
+        change.apply(walker.transform(), parent);
+
+        NavAgent& twin = MakeAgent({0.0f, 0.0f, 0.0f});
+        twin.target = &target;
+        twin.transform().SetParent(walker.transform().parent(), false);
+        twin.transform().SetLocalPosition(walker.transform().localPosition());
+        twin.transform().SetLocalRotation(walker.transform().localRotation());
+        engine.Step(frameSeconds);
+
+        const glm::quat walked = walker.transform().rotation();
+        const glm::quat expected = twin.transform().rotation();
+        EXPECT_EQ(walked.w, expected.w);
+        EXPECT_EQ(walked.y, expected.y);
+        EXPECT_EQ(walker.transform().position(), twin.transform().position());
+        walker.gameObject().SetActive(false);
+        twin.gameObject().SetActive(false);
+    }
 }
 
 } // namespace
