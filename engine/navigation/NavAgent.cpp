@@ -56,8 +56,9 @@ void NavAgent::Step(NavGraphModule& navigation, float deltaSeconds) {
         return;
     }
     // Planning moves nothing, so both positions are read once for the whole step.
-    const glm::vec3 goalPosition = goal->position();
-    if (NeedsPlan(navigation, *goal, goalPosition)) {
+    const bool sameTarget = plannedTarget.Get() == goal;
+    const glm::vec3 goalPosition = GoalPosition(*goal, sameTarget);
+    if (!sameTarget || NeedsPlan(navigation, goalPosition)) {
         Plan(navigation, *goal);
     }
     if (status == AgentStatus::Unreachable) {
@@ -73,17 +74,26 @@ void NavAgent::Step(NavGraphModule& navigation, float deltaSeconds) {
     Walk(position, deltaSeconds);
 }
 
-bool NavAgent::NeedsPlan(const NavGraphModule& navigation, const Transform& goal,
-                         glm::vec3 goalPosition) const {
+glm::vec3 NavAgent::GoalPosition(const Transform& goal, bool sameTarget) {
+    // The planned target is alive, so a matching chain is this very target's, not a new object's
+    // that took its place in memory.
+    if (!sameTarget || !goalChain.Matches(goal)) {
+        goalChain.Capture(goal);
+        goalWorld = goal.position();
+    }
+    return goalWorld;
+}
+
+bool NavAgent::NeedsPlan(const NavGraphModule& navigation, glm::vec3 goalPosition) const {
     const GridGraph* graph = navigation.Graph();
     const std::uint64_t version = graph ? graph->Version() : 0;
-    return !hasPath || plannedTarget.Get() != &goal || plannedRevision != navigation.GraphIdentity() ||
-           plannedVersion != version || FlatDistance(plannedGoal, goalPosition) > repathDistance;
+    return !hasPath || plannedRevision != navigation.GraphIdentity() || plannedVersion != version ||
+           FlatDistance(plannedGoal, goalPosition) > repathDistance;
 }
 
 void NavAgent::Plan(NavGraphModule& navigation, const Transform& goal) {
     plannedTarget.Reset(&goal);
-    plannedGoal = goal.position();
+    plannedGoal = goalWorld;
     plannedRevision = navigation.GraphIdentity();
     const GridGraph* graph = navigation.Graph();
     plannedVersion = graph ? graph->Version() : 0;
@@ -125,7 +135,11 @@ void NavAgent::TurnTowards(glm::vec3 direction, float deltaSeconds) {
     const float turn = DeltaAngle(current, wanted);
     const float maxTurn = rotationSpeed * deltaSeconds;
     const float yaw = current + std::clamp(turn, -maxTurn, maxTurn);
-    transform().SetRotation(EulerToQuat({0.0f, yaw, 0.0f}));
+    if (std::memcmp(&yaw, &turnedYaw, sizeof yaw) != 0) {
+        turnedYaw = yaw;
+        turnedRotation = EulerToQuat({0.0f, yaw, 0.0f});
+    }
+    transform().SetRotation(turnedRotation);
 }
 
 float NavAgent::YawOf(glm::quat rotation) {

@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
+#include "engine/TransformChain.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -64,8 +65,9 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] bool NeedsPlan(const NavGraphModule& navigation, const Transform& goal,
-                                 glm::vec3 goalPosition) const;
+    // The target's world position, kept while the target and its parents keep their placement.
+    [[nodiscard]] glm::vec3 GoalPosition(const Transform& goal, bool sameTarget);
+    [[nodiscard]] bool NeedsPlan(const NavGraphModule& navigation, glm::vec3 goalPosition) const;
     void Plan(NavGraphModule& navigation, const Transform& goal);
     void Walk(glm::vec3 start, float deltaSeconds); // from `start`, where the agent stands
     void TurnTowards(glm::vec3 direction, float deltaSeconds);
@@ -88,6 +90,10 @@ private:
     std::uint64_t planCount = 0;
     glm::quat yawSource{1.0f, 0.0f, 0.0f, 0.0f}; // the rotation whose yaw is sourceYaw
     float sourceYaw = QuatToEuler(yawSource).y;
+    float turnedYaw = 0.0f; // the last yaw turned to, and its rotation
+    glm::quat turnedRotation = EulerToQuat({0.0f, turnedYaw, 0.0f});
+    TransformChain goalChain; // the target's placement goalWorld was read at
+    glm::vec3 goalWorld{0.0f};
 };
 
 } // namespace engine::nav

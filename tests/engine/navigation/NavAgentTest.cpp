@@ -262,5 +262,58 @@ TEST_F(NavAgentTest, TurnsFromItsCurrentRotationAfterItWasTurnedFromOutside) {
     }
 }
 
+// An agent that has walked a while heads exactly where a new agent in its place heads, after its
+// target's placement changed between steps: the target position it keeps is never a stale one.
+TEST_F(NavAgentTest, HeadsForWhereTheTargetIsAfterTheTargetOrItsParentMoved) {
+    struct Change {
+        std::string name;
+        std::function<void(NavAgent& walker, Transform& target, Transform& holder)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"target moved",
+         [](NavAgent&, Transform& target, Transform&) {
+             target.SetPosition({0.0f, 0.0f, 20.0f});
+         }},
+        {"target's parent moved",
+         [](NavAgent&, Transform&, Transform& holder) {
+             holder.SetPosition({-15.0f, 0.0f, 0.0f});
+         }},
+        {"target's parent turned",
+         [](NavAgent&, Transform&, Transform& holder) {
+             holder.SetRotation(EulerToQuat({0.0f, 90.0f, 0.0f}));
+         }},
+        {"target moved to another parent",
+         [](NavAgent&, Transform& target, Transform&) { target.SetParent(nullptr, false); }},
+        {"another target given",
+         [this](NavAgent& walker, Transform&, Transform&) {
+             walker.target = &MakeTarget({5.0f, 0.0f, -25.0f});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Transform& holder = engine.CreateGameObject("holder").transform;
+        holder.SetPosition({10.0f, 0.0f, 10.0f});
+        Transform& target = MakeTarget({0.0f, 0.0f, 0.0f});
+        target.SetParent(&holder, false);
+        target.SetLocalPosition({20.0f, 0.0f, 0.0f}); // no graph: straight at it
+        NavAgent& walker = MakeAgent({0.0f, 0.0f, 0.0f});
+        walker.target = &target;
+        for (int frame = 0; frame < 20; ++frame) {
+            engine.Step(frameSeconds);
+        }
+        change.apply(walker, target, holder);
+
+        NavAgent& twin = MakeAgent(walker.transform().position());
+        twin.transform().SetRotation(walker.transform().rotation());
+        twin.target = walker.target;
+        engine.Step(frameSeconds);
+
+        EXPECT_EQ(walker.transform().position(), twin.transform().position());
+        EXPECT_EQ(walker.velocity(), twin.velocity());
+        walker.gameObject().SetActive(false);
+        twin.gameObject().SetActive(false);
+    }
+}
+
 } // namespace
 } // namespace engine::nav
