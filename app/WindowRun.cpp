@@ -56,14 +56,22 @@ void WriteScreenshot(const frontend::ImageRgba& image, const frontend::FrameStat
               << " colours)" << std::endl;
 }
 
-void WriteFrameTimes(const std::filesystem::path& file, const std::vector<double>& milliseconds) {
+// A frame's own work (input, step, drawing, handing the picture over) and the time since the
+// previous frame started. The window lets the renderer finish a picture while the next frame
+// runs, so the work alone can read below the interval at which pictures actually appear.
+struct FrameTime {
+    double workMs;
+    double sincePreviousMs;
+};
+
+void WriteFrameTimes(const std::filesystem::path& file, const std::vector<FrameTime>& frames) {
     std::ofstream out(file);
-    for (const double ms : milliseconds) {
-        out << ms << "\n";
+    for (const FrameTime& frame : frames) {
+        out << frame.workMs << " " << frame.sincePreviousMs << "\n";
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::cout << "frame times: " << milliseconds.size() << " frames to " << file.string() << ", peak memory "
+    std::cout << "frame times: " << frames.size() << " frames to " << file.string() << ", peak memory "
               << usage.ru_maxrss / 1024 << " MB" << std::endl;
 }
 
@@ -91,7 +99,8 @@ public:
                 WriteScreenshot(window.Capture(), stats, options.screenshot);
             }
             window.Present();
-            frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+            frameTimes.push_back({std::chrono::duration<double, std::milli>(Clock::now() - started).count(),
+                                  1000.0 * static_cast<double>(real)});
             if (!fixed) {
                 window.Pace();
             }
@@ -106,7 +115,7 @@ private:
     const WindowRunOptions& options;
     engine::Engine& engine;
     frontend::GameWindow& window;
-    std::vector<double> frameTimes;
+    std::vector<FrameTime> frameTimes;
 };
 
 } // namespace

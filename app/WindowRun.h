@@ -13,7 +13,8 @@ struct WindowRunOptions {
     RunOptions run;
     bool bot = false;
     std::filesystem::path screenshot; // empty: no screenshot
-    std::filesystem::path frameTimes; // empty: none; else each frame's work time in ms, one a line
+    std::filesystem::path frameTimes; // empty: none; else each frame's work time and the time since the
+                                      // previous frame started, in ms, one frame a line
 };
 
 // Returns the process exit code; without a display it says so in one line.

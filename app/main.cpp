@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--bot", window.bot, "In the window, let the bot play (a demo)");
     cli.add_option("--screenshot", window.screenshot,
                    "Fixed steps, no input: write frame --frames N as a PNG and exit");
-    cli.add_option("--frame-times", window.frameTimes, "Write each window frame's time in ms to this file");
+    cli.add_option(
+        "--frame-times", window.frameTimes,
+        "Write each window frame's work time and the time since the previous frame, in ms, to this file");
 
     std::string sdkConfig;
     cli.add_option("--sdk-config", sdkConfig,
