@@ -16,17 +16,17 @@ namespace engine {
 
 class Animator : public Component {
 public:
-    void SetFloat(std::string_view name, float value) { floats[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) { Write(floats, name, value); }
     [[nodiscard]] float GetFloat(std::string_view name) const { return Read(floats, name); }
 
-    void SetBool(std::string_view name, bool value) { bools[std::string(name)] = value; }
+    void SetBool(std::string_view name, bool value) { Write(bools, name, value); }
     [[nodiscard]] bool GetBool(std::string_view name) const { return Read(bools, name); }
 
-    void SetInteger(std::string_view name, int value) { ints[std::string(name)] = value; }
+    void SetInteger(std::string_view name, int value) { Write(ints, name, value); }
     [[nodiscard]] int GetInteger(std::string_view name) const { return Read(ints, name); }
 
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name) { triggers[std::string(name)] = false; }
+    void ResetTrigger(std::string_view name) { Write(triggers, name, false); }
     // Whether the trigger is set and not yet consumed.
     [[nodiscard]] bool IsTriggerSet(std::string_view name) const { return Read(triggers, name); }
     // Clears the trigger and says whether it was set.
@@ -35,6 +35,17 @@ public:
     [[nodiscard]] int TriggerCount(std::string_view name) const { return Read(triggerCounts, name); }
 
 private:
+    // Parameters are written every frame by walking characters: an existing name is found without
+    // building a string for it.
+    template <class T>
+    static void Write(std::map<std::string, T, std::less<>>& values, std::string_view name, T value) {
+        if (const auto found = values.find(name); found != values.end()) {
+            found->second = value;
+        } else {
+            values.emplace(std::string(name), value);
+        }
+    }
+
     template <class T>
     static T Read(const std::map<std::string, T, std::less<>>& values, std::string_view name) {
         const auto found = values.find(name);
