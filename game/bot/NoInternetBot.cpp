@@ -8,7 +8,7 @@
 #include "monetization/services/NoInternetPanel.h"
 
 void NoInternetBot::Update() {
-    NoInternetPanel* panel = panels.Find(GetEngine());
+    NoInternetPanel* panel = GetEngine().FindObjectOfTypeCached<NoInternetPanel>();
     if (!panel) {
         return;
     }

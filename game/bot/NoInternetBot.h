@@ -6,7 +6,6 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "game/bot/ComponentWatch.h"
 
 class NoInternetPanel;
 
@@ -20,7 +19,6 @@ protected:
     void Update() override;
 
 private:
-    ComponentWatch<NoInternetPanel> panels;
     engine::Handle<NoInternetPanel> panelSeen;
     double lastTryAt = 0.0; // real time
     int retries = 0;

@@ -9,9 +9,9 @@
 #include "monetization/services/NoInternetPanel.h"
 
 void PolicyBot::Update() {
-    SplashPolicyPanel* panel = policyPanels.Find(GetEngine());
+    SplashPolicyPanel* panel = GetEngine().FindObjectOfTypeCached<SplashPolicyPanel>();
     // A player cannot reach the panel while the no-internet panel covers it.
-    if (!panel || noInternetPanels.Find(GetEngine())) {
+    if (!panel || GetEngine().FindObjectOfTypeCached<NoInternetPanel>()) {
         return;
     }
     const double now = engine::Time::realtimeSinceStartup();

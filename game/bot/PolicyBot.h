@@ -7,9 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "game/bot/ComponentWatch.h"
 
-class NoInternetPanel;
 class SplashPolicyPanel;
 
 struct PolicyBotOptions {
@@ -27,8 +25,6 @@ protected:
     void Update() override;
 
 private:
-    ComponentWatch<SplashPolicyPanel> policyPanels;
-    ComponentWatch<NoInternetPanel> noInternetPanels;
     void Answer(SplashPolicyPanel& panel);
 
     engine::Handle<SplashPolicyPanel> panelSeen;

@@ -62,6 +62,52 @@ TEST(ComponentsOfTypeTest, TheCachedFindAnswersAsTheWalkDoes) {
     EXPECT_EQ(sameAnswer(), &added);
 }
 
+// Per-frame callers (the session bots) rely on the cached find through re-parenting, inactive
+// objects, components destroyed and added again on the same object.
+TEST(ComponentsOfTypeTest, TheCachedFindFollowsParentsAndComponentsReadded) {
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    const auto sameAnswer = [&engine] {
+        Marker* cached = engine.FindObjectOfTypeCached<Marker>();
+        EXPECT_EQ(cached, engine.FindObjectOfType<Marker>());
+        return cached;
+    };
+    engine::GameObject& parent = engine.CreateGameObject("parent");
+    engine::GameObject& child = engine.CreateGameObject("child", &parent.transform);
+    Marker& nested = child.AddComponent<Marker>();
+    engine::GameObject& secondObject = engine.CreateGameObject("second");
+    Marker& second = secondObject.AddComponent<Marker>();
+    EXPECT_EQ(sameAnswer(), &nested);
+
+    parent.SetActive(false);
+    EXPECT_EQ(sameAnswer(), &second);
+    secondObject.SetActive(false);
+    EXPECT_EQ(sameAnswer(), nullptr);
+    child.transform.SetParent(nullptr);
+    EXPECT_EQ(sameAnswer(), &nested);
+    child.transform.SetParent(&parent.transform);
+    secondObject.SetActive(true);
+    EXPECT_EQ(sameAnswer(), &second);
+    parent.SetActive(true);
+    EXPECT_EQ(sameAnswer(), &nested);
+
+    engine.Destroy(nested);
+    EXPECT_EQ(sameAnswer(), &second);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(sameAnswer(), &second);
+    Marker& readded = child.AddComponent<Marker>();
+    EXPECT_EQ(sameAnswer(), &readded);
+    engine.Destroy(parent);
+    EXPECT_EQ(sameAnswer(), &second);
+    engine.Destroy(secondObject);
+    EXPECT_EQ(sameAnswer(), nullptr);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(sameAnswer(), nullptr);
+
+    Marker& first = engine.CreateGameObject("first").AddComponent<Marker>();
+    EXPECT_EQ(sameAnswer(), &first);
+}
+
 // The kept list is maintained, not collected again: through every kind of change it must equal
 // what a walk over every object finds, in the same order.
 TEST(ComponentsOfTypeTest, TheKeptListEqualsAWalkThroughEveryKindOfChange) {
