@@ -52,24 +52,32 @@ HolderContainerData ParseContainer(const engine::JsonField& field, size_t displa
 
 // A character walking past a station must never stand in two station volumes at once: leaving
 // one cancels an opponent's dressing in the other. So the footprints of any two stations keep
-// at least a character's width apart.
+// at least a character's width apart. A field's path is looked up only for the error message.
 void RequireSpacing(const engine::JsonField& containers, const HoldersContent& content,
                     float characterWidth) {
     const glm::vec2 footprint{content.station.triggerSize.x, content.station.triggerSize.z};
-    std::vector<std::pair<glm::vec2, std::string>> placed;
+    const auto positionField = [&containers](size_t container, size_t k) {
+        return containers.At(container).Get("positions").At(k);
+    };
+    struct Placed {
+        glm::vec2 position;
+        size_t container;
+        size_t k;
+    };
+    std::vector<Placed> placed;
     for (size_t c = 0; c < content.containers.size(); ++c) {
         const auto& positions = content.containers[c].positions;
         for (size_t k = 0; k < positions.size(); ++k) {
-            const engine::JsonField field = containers.At(c).Get("positions").At(k);
-            for (const auto& [other, otherPath] : placed) {
-                const glm::vec2 gap = glm::abs(positions[k] - other) - footprint;
+            for (const Placed& other : placed) {
+                const glm::vec2 gap = glm::abs(positions[k] - other.position) - footprint;
                 if (gap.x < characterWidth && gap.y < characterWidth) {
-                    field.Fail("is too close to " + otherPath +
-                               ": station volumes must stay a character's width (" +
-                               std::to_string(characterWidth) + ") apart");
+                    positionField(c, k).Fail("is too close to " +
+                                             positionField(other.container, other.k).Path() +
+                                             ": station volumes must stay a character's width (" +
+                                             std::to_string(characterWidth) + ") apart");
                 }
             }
-            placed.emplace_back(positions[k], field.Path());
+            placed.push_back({positions[k], c, k});
         }
     }
 }

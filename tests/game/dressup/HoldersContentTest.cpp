@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                        auto& positions = Container(d, false)["positions"];
                        positions[1] = {positions[0][0].get<float>() + 1.5f, positions[0][1]};
                    },
-                   "positions[1]: is too close to"},
+                   "containers[0].positions[1]: is too close to containers[0].positions[0]: "},
         DamageCase{"UnknownSlot", [](nlohmann::json& d) { Container(d, false)["dressType"] = "Gloves"; },
                    "dressType: unknown slot \"Gloves\""}),
     [](const auto& info) { return info.param.name; });
