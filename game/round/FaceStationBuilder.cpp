@@ -8,11 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/round/ChangePlayerFace.h"
 #include "game/round/GameplayHandler.h"
-#include "game/round/GameplaySceneBuilder.h"
 #include "game/round/SeatStationParts.h"
 #include "game/round/UIManager.h"
 #include "game/shell/GameData.h"
-#include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
 
 #include <optional>
@@ -87,10 +85,8 @@ void AddFacePopup(const engine::JsonField& root, UIManager& hud) {
 
 } // namespace
 
-void FaceStationBuilder::Build(engine::Engine& engine, UIManager& hud, GameplayHandler& handler) {
-    const engine::JsonDocument document = engine::JsonDocument::Load(
-        shell::ContentFile(engine, GameplaySceneBuilder::contentFolder) / fileName);
-    const engine::JsonField root = document.Root();
+void FaceStationBuilder::Build(engine::Engine& engine, const engine::JsonField& root, UIManager& hud,
+                               GameplayHandler& handler) {
     engine::GameObject* parent = handler.itemHolderContainerInstantiated.Get();
     engine::GameObject& group = parent ? *parent : engine.CreateGameObject("SeatStations");
     AddStation(group, root.Get("faceStation"));

@@ -203,8 +203,10 @@ void GameplaySceneBuilder::Build(engine::Engine& engine, engine::Scene&) {
     RankingSceneBuilder::Build(engine, *content, hud, handler);
     HoldersBuilder::Build(engine, *content, handler);
     BonusStationsBuilder::Build(engine, handler);
-    FaceStationBuilder::Build(engine, hud, handler);
-    HairStationBuilder::Build(engine, hud, handler);
+    const engine::JsonDocument seatStations =
+        engine::JsonDocument::Load(shell::ContentFile(engine, contentFolder) / FaceStationBuilder::fileName);
+    FaceStationBuilder::Build(engine, seatStations.Root(), hud, handler);
+    HairStationBuilder::Build(engine, seatStations.Root(), hud, handler);
     VipPopupBuilder::Build(engine, hud, vipPopup);
     SetUpNavigation(engine, content->navigation);
     CheckWiring(handler, hud);

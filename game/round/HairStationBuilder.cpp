@@ -8,18 +8,14 @@
 #include "game/round/ChangeHairColor.h"
 #include "game/round/ChangeHairColorContainer.h"
 #include "game/round/GameplayHandler.h"
-#include "game/round/GameplaySceneBuilder.h"
 #include "game/round/SeatStationParts.h"
 #include "game/round/UIManager.h"
 #include "game/shell/GameData.h"
-#include "game/shell/ShellSceneParts.h"
 #include "game/ui/UiParts.h"
 
 #include <string>
 
 namespace {
-
-constexpr const char* seatFileName = "seat_stations.json";
 
 void AddStations(engine::GameObject& parent, const engine::JsonField& data) {
     engine::GameObject& group =
@@ -82,10 +78,8 @@ void AddColorPopup(const engine::JsonField& root, UIManager& hud) {
 
 } // namespace
 
-void HairStationBuilder::Build(engine::Engine& engine, UIManager& hud, GameplayHandler& handler) {
-    const engine::JsonDocument document = engine::JsonDocument::Load(
-        shell::ContentFile(engine, GameplaySceneBuilder::contentFolder) / seatFileName);
-    const engine::JsonField root = document.Root();
+void HairStationBuilder::Build(engine::Engine& engine, const engine::JsonField& root, UIManager& hud,
+                               GameplayHandler& handler) {
     engine::GameObject* parent = handler.itemHolderContainerInstantiated.Get();
     engine::GameObject& group = parent ? *parent : engine.CreateGameObject("SeatStations");
     AddStations(group, root.Get("hairStations"));

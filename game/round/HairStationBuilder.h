@@ -4,15 +4,18 @@
 // container, the hair of every head piece the player can wear, and the HUD's colour popup with
 // one button per saved colour and a back button.
 //
-// Call it once the HUD, the player and the dress stations' container exist.
+// Call it once the HUD, the player and the dress stations' container exist, with the root of the
+// file (see FaceStationBuilder::fileName).
 
 namespace engine {
 class Engine;
-}
+class JsonField;
+} // namespace engine
 class GameplayHandler;
 class UIManager;
 
 class HairStationBuilder {
 public:
-    static void Build(engine::Engine& engine, UIManager& hud, GameplayHandler& handler);
+    static void Build(engine::Engine& engine, const engine::JsonField& seatStations, UIManager& hud,
+                      GameplayHandler& handler);
 };
