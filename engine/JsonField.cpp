@@ -52,19 +52,19 @@ void JsonField::FailAt(const std::string& path, const std::string& problem) cons
                        problem);
 }
 
-JsonField JsonField::Get(const std::string& key) const {
+JsonField JsonField::Get(std::string_view key) const {
     if (!value->is_object()) {
         Fail("expected an object");
     }
     auto it = value->find(key);
     if (it == value->end()) {
         const std::string path = Path();
-        FailAt(path.empty() ? key : path + "." + key, "missing");
+        FailAt(path.empty() ? std::string(key) : path + "." + std::string(key), "missing");
     }
     return JsonField(source, *it);
 }
 
-std::optional<JsonField> JsonField::Find(const std::string& key) const {
+std::optional<JsonField> JsonField::Find(std::string_view key) const {
     if (!value->is_object()) {
         return std::nullopt;
     }
@@ -75,7 +75,7 @@ std::optional<JsonField> JsonField::Find(const std::string& key) const {
     return JsonField(source, *it);
 }
 
-bool JsonField::Has(const std::string& key) const {
+bool JsonField::Has(std::string_view key) const {
     return value->is_object() && value->contains(key);
 }
 
@@ -172,27 +172,27 @@ std::vector<std::string> JsonField::Strings() const {
     return texts;
 }
 
-int JsonField::Int(const std::string& key, int fallback) const {
+int JsonField::Int(std::string_view key, int fallback) const {
     const auto member = Find(key);
     return member ? member->Int() : fallback;
 }
 
-float JsonField::Float(const std::string& key, float fallback) const {
+float JsonField::Float(std::string_view key, float fallback) const {
     const auto member = Find(key);
     return member ? member->Float() : fallback;
 }
 
-bool JsonField::Bool(const std::string& key, bool fallback) const {
+bool JsonField::Bool(std::string_view key, bool fallback) const {
     const auto member = Find(key);
     return member ? member->Bool() : fallback;
 }
 
-std::string JsonField::String(const std::string& key, const std::string& fallback) const {
+std::string JsonField::String(std::string_view key, const std::string& fallback) const {
     const auto member = Find(key);
     return member ? member->String() : fallback;
 }
 
-glm::vec3 JsonField::Vec3(const std::string& key, glm::vec3 fallback) const {
+glm::vec3 JsonField::Vec3(std::string_view key, glm::vec3 fallback) const {
     const auto member = Find(key);
     return member ? member->Vec3() : fallback;
 }
@@ -202,9 +202,19 @@ JsonDocument JsonDocument::Load(const std::filesystem::path& file) {
     if (!in) {
         throw ContentError(file.string() + ": cannot be read");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Straight into a text of the file's size; whatever a file without a usable size holds
+    // beyond that (or all of it) is copied from the stream after.
+    std::error_code noSize;
+    const std::uintmax_t size = std::filesystem::file_size(file, noSize);
+    std::string text(noSize ? 0 : static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in && in.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return Parse(text, file.string());
 }
 
 JsonDocument JsonDocument::Parse(const std::string& text, const std::string& name) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,9 +33,10 @@ public:
 
     JsonField(std::shared_ptr<const Source> source, const nlohmann::json& value);
 
-    [[nodiscard]] JsonField Get(const std::string& key) const; // required member
-    [[nodiscard]] std::optional<JsonField> Find(const std::string& key) const;
-    [[nodiscard]] bool Has(const std::string& key) const;
+    // Member names are looked up as they are given, without a text made for the lookup.
+    [[nodiscard]] JsonField Get(std::string_view key) const; // required member
+    [[nodiscard]] std::optional<JsonField> Find(std::string_view key) const;
+    [[nodiscard]] bool Has(std::string_view key) const;
     [[nodiscard]] JsonField At(size_t index) const;
     [[nodiscard]] std::vector<JsonField> Array() const;
     [[nodiscard]] size_t Size() const;
@@ -49,11 +51,11 @@ public:
     [[nodiscard]] std::vector<std::string> Strings() const;
 
     // Optional members with a default.
-    [[nodiscard]] int Int(const std::string& key, int fallback) const;
-    [[nodiscard]] float Float(const std::string& key, float fallback) const;
-    [[nodiscard]] bool Bool(const std::string& key, bool fallback) const;
-    [[nodiscard]] std::string String(const std::string& key, const std::string& fallback) const;
-    [[nodiscard]] glm::vec3 Vec3(const std::string& key, glm::vec3 fallback) const;
+    [[nodiscard]] int Int(std::string_view key, int fallback) const;
+    [[nodiscard]] float Float(std::string_view key, float fallback) const;
+    [[nodiscard]] bool Bool(std::string_view key, bool fallback) const;
+    [[nodiscard]] std::string String(std::string_view key, const std::string& fallback) const;
+    [[nodiscard]] glm::vec3 Vec3(std::string_view key, glm::vec3 fallback) const;
 
     [[nodiscard]] const nlohmann::json& Raw() const { return *value; }
     // Where the field is in its document ("arenas[1].spawnPoints"; empty for the whole document).
