@@ -71,9 +71,9 @@ void AddDisplayCatalogue(engine::GameObject& station, ItemHolder& holder, const 
     for (const CatalogueThemeData& themeData : content.displayCatalogue) {
         DressTheme theme{themeData.theme, themeData.isVIP, {}};
         theme.dresses.reserve(themeData.pieces.size());
-        for (const DressType slot : themeData.pieces) {
-            engine::GameObject& piece = engine.CreateGameObject(
-                ToString(themeData.theme) + "_" + DressTypeName(slot), &display.transform);
+        for (size_t k = 0; k < themeData.pieces.size(); ++k) {
+            const DressType slot = themeData.pieces[k];
+            engine::GameObject& piece = engine.CreateGameObject(themeData.pieceNames[k], &display.transform);
             if (drawn) {
                 engine::Material material;
                 material.color = themeData.color;

@@ -49,15 +49,23 @@ void AddBody(engine::GameObject& root, const CharacterData& data) {
 
 std::vector<DressTheme> AddCatalogue(engine::GameObject& root, const CharacterData& data) {
     engine::GameObject& outfit = root.GetEngine().CreateGameObject("Outfit", &root.transform);
+    std::array<std::string, 5> meshes; // by DressType value, as the slot anchors
+    for (size_t slot = 0; slot < meshes.size(); ++slot) {
+        meshes[slot] = PieceMesh(static_cast<DressType>(slot));
+    }
     std::vector<DressTheme> catalogue;
+    catalogue.reserve(data.catalogue.size());
     for (const CatalogueThemeData& themeData : data.catalogue) {
         DressTheme theme{themeData.theme, themeData.isVIP, {}};
-        for (const DressType slot : themeData.pieces) {
+        theme.dresses.reserve(themeData.pieces.size());
+        const std::string themeName = ToString(themeData.theme);
+        for (size_t k = 0; k < themeData.pieces.size(); ++k) {
+            const DressType slot = themeData.pieces[k];
             engine::GameObject& piece =
-                AddPart(outfit, ToString(themeData.theme) + "_" + DressTypeName(slot),
-                        data.slotAnchors[static_cast<size_t>(slot)], PieceMesh(slot), themeData.color);
+                AddPart(outfit, themeData.pieceNames[k], data.slotAnchors[static_cast<size_t>(slot)],
+                        meshes[static_cast<size_t>(slot)], themeData.color);
             auto* renderer = piece.GetComponent<engine::MeshRenderer>();
-            renderer->pieceTheme = ToString(themeData.theme);
+            renderer->pieceTheme = themeName;
             renderer->pieceSlot = DressTypeName(slot);
             if (slot == DressType::Head) {
                 piece.AddComponent<HairDetailsContainer>(); // the head piece carries the hair

@@ -157,13 +157,14 @@ ColoredPartData ParsePart(const engine::JsonField& field) {
 
 CatalogueThemeData ParseCatalogueTheme(const engine::JsonField& field) {
     CatalogueThemeData theme{
-        ParseTheme(field.Get("theme")), field.Get("isVIP").Bool(), Color(field.Get("color")), {}};
+        ParseTheme(field.Get("theme")), field.Get("isVIP").Bool(), Color(field.Get("color")), {}, {}};
     for (const auto& piece : field.Get("pieces").Array()) {
         const DressType slot = ParseDressType(piece);
         if (std::ranges::find(theme.pieces, slot) != theme.pieces.end()) {
             piece.Fail("a theme offers at most one piece per slot");
         }
         theme.pieces.push_back(slot);
+        theme.pieceNames.push_back(ToString(theme.theme) + "_" + DressTypeName(slot));
     }
     return theme;
 }

@@ -85,6 +85,9 @@ struct CatalogueThemeData {
     bool isVIP = false;
     glm::vec4 color{1.0f};
     std::vector<DressType> pieces; // the slots this theme offers
+    // The name of the object of each piece, "<theme>_<slot>", made once here for the many
+    // characters and stations that show the catalogue.
+    std::vector<std::string> pieceNames;
 };
 
 struct EquippedItemData {

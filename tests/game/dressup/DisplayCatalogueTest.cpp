@@ -1,10 +1,15 @@
 // The stations' display catalogues in a built "Gameplay" scene, with and without anything that
 // draws it: a run that draws nothing leaves the pieces' renderers out and builds the same round.
+// Every character of the round wears the character catalogue, each piece named after its theme
+// and slot and drawn with its slot's model.
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/dressup/DressUpManager.h"
 #include "game/dressup/ItemHolder.h"
+#include "game/round/GameplayContent.h"
 #include "game/round/RoundSession.h"
+#include "oa/BuildPaths.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +65,36 @@ TEST(DisplayCatalogueTest, ARunThatDrawsNothingBuildsTheSameRoundWithoutThePiece
     EXPECT_EQ(undrawn.requiredTheme, drawn.requiredTheme);
     // Only the catalogue pieces lose their renderers; every other renderer is still made.
     EXPECT_EQ(undrawn.renderers, drawn.renderers - drawn.pieceNames.size());
+}
+
+TEST(DisplayCatalogueTest, EveryCharacterWearsTheCataloguePiecesNamedByThemeAndSlot) {
+    const testsupport::TempDir dir;
+    roundtest::SaveRecord(dir.Path(), [](GameData& data) { data.isTutorial = false; });
+    roundtest::RoundSession session(dir.Path());
+    const GameplayHandler& round = session.Load();
+    const GameplayContent gameplay =
+        GameplayContent::Load(std::filesystem::path(OA_CONTENT_DIR) / GameplaySceneBuilder::contentFolder);
+    const CharacterData& content = gameplay.characters;
+    ASSERT_GE(round.totalPlayersSpawned.size(), 2U);
+    for (const auto& character : round.totalPlayersSpawned) {
+        SCOPED_TRACE(character->name);
+        const DressUpManager& dressUp = *character->GetComponent<DressUpManager>();
+        ASSERT_EQ(dressUp.dressThemes.size(), content.catalogue.size());
+        for (size_t t = 0; t < content.catalogue.size(); ++t) {
+            const CatalogueThemeData& expected = content.catalogue[t];
+            const DressTheme& worn = dressUp.dressThemes[t];
+            ASSERT_EQ(worn.dresses.size(), expected.pieces.size());
+            for (size_t k = 0; k < worn.dresses.size(); ++k) {
+                const std::string slot = DressTypeName(expected.pieces[k]);
+                const engine::GameObject& piece = *worn.dresses[k].dressGameObject;
+                EXPECT_EQ(piece.name, ToString(expected.theme) + "_" + slot);
+                const auto& renderer = *piece.GetComponent<engine::MeshRenderer>();
+                EXPECT_EQ(renderer.pieceTheme, ToString(expected.theme));
+                EXPECT_EQ(renderer.pieceSlot, slot);
+                EXPECT_EQ(renderer.meshName, "dress/" + slot);
+            }
+        }
+    }
 }
 
 } // namespace
