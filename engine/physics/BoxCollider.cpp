@@ -9,8 +9,4 @@ physics::Shape BoxCollider::WorldShape() const {
     return physics::Box{t.TransformPoint(center), glm::abs(size * t.lossyScale()) * 0.5f, t.rotation()};
 }
 
-Collider::ShapeSettings BoxCollider::LocalShapeSettings() const {
-    return {center.x, center.y, center.z, size.x, size.y, size.z, 0.0f, 0.0f};
-}
-
 } // namespace engine

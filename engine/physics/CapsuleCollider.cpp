@@ -23,8 +23,4 @@ physics::Shape CapsuleCollider::WorldShape() const {
     return WorldCapsule(transform(), center, height, radius, direction);
 }
 
-Collider::ShapeSettings CapsuleCollider::LocalShapeSettings() const {
-    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.0f, 0.0f};
-}
-
 } // namespace engine

@@ -7,16 +7,25 @@
 
 namespace engine {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
+
+    CapsuleCollider() : Collider(Form::Capsule) {}
 
     float radius = 0.5f;
     float height = 2.0f; // including both caps; never shorter than two radii
     Axis direction = Axis::Y;
 
     [[nodiscard]] physics::Shape WorldShape() const override;
-    [[nodiscard]] ShapeSettings LocalShapeSettings() const override;
+    [[nodiscard]] ShapeSettings LocalShapeSettings() const override {
+        return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.0f, 0.0f};
+    }
+    // Whether LocalShapeSettings() would give `settings`, without building it.
+    [[nodiscard]] bool HasSettings(const ShapeSettings& settings) const {
+        return Holds(settings, 0, center) && Holds(settings, 3, radius) && Holds(settings, 4, height) &&
+               Holds(settings, 5, static_cast<float>(direction));
+    }
 };
 
 // The world capsule of a local one centred at `center` along `axis`, on transform `t`.

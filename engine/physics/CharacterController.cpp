@@ -22,8 +22,4 @@ physics::Shape CharacterController::WorldShape() const {
     return WorldCapsule(transform(), center, height, radius, CapsuleCollider::Axis::Y);
 }
 
-Collider::ShapeSettings CharacterController::LocalShapeSettings() const {
-    return {center.x, center.y, center.z, radius, height, 0.0f, 0.0f, 0.0f};
-}
-
 } // namespace engine

@@ -8,9 +8,10 @@
 
 namespace engine {
 
-class CharacterController : public Collider {
+class CharacterController final : public Collider {
 public:
-    CharacterController() : Collider(true) {}
+    // A character controller is a moving body whatever its parents hold.
+    CharacterController() : Collider(Form::Character) {}
     float height = 2.0f; // including both caps
     float radius = 0.5f;
 
@@ -27,7 +28,13 @@ public:
     [[nodiscard]] glm::vec3 velocity() const { return lastVelocity; }
 
     [[nodiscard]] physics::Shape WorldShape() const override;
-    [[nodiscard]] ShapeSettings LocalShapeSettings() const override;
+    [[nodiscard]] ShapeSettings LocalShapeSettings() const override {
+        return {center.x, center.y, center.z, radius, height, 0.0f, 0.0f, 0.0f};
+    }
+    // Whether LocalShapeSettings() would give `settings`, without building it.
+    [[nodiscard]] bool HasSettings(const ShapeSettings& settings) const {
+        return Holds(settings, 0, center) && Holds(settings, 3, radius) && Holds(settings, 4, height);
+    }
 
 private:
     physics::CollisionFlags lastFlags = physics::CollisionFlags::None;

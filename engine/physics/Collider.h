@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -32,16 +33,27 @@ public:
     // order colliders are first enabled, which fixes the order of every query and contact.
     [[nodiscard]] std::uint32_t ColliderId() const { return colliderId; }
 
+    // The concrete kind of collider, fixed at construction. The physics world compares the
+    // settings of every collider before each query; knowing the kind lets it read them inline.
+    enum class Form : std::uint8_t { Box, Sphere, Capsule, Character };
+    [[nodiscard]] Form form() const { return shapeForm; }
+
 protected:
-    // A character controller is a moving body whatever its parents hold.
-    explicit Collider(bool alwaysMoving = false) : alwaysMovingBody(alwaysMoving) {}
+    explicit Collider(Form form) : shapeForm(form) {}
+    // Whether `settings` holds `value` bit for bit from index `at` on.
+    template <class T>
+    [[nodiscard]] static bool Holds(const ShapeSettings& settings, std::size_t at, const T& value) {
+        static_assert(sizeof(T) % sizeof(float) == 0);
+        return at + sizeof(T) / sizeof(float) <= settings.size() &&
+               std::memcmp(&settings[at], &value, sizeof(T)) == 0;
+    }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
     std::uint32_t colliderId = 0;
-    bool alwaysMovingBody;
+    Form shapeForm;
 };
 
 } // namespace engine

@@ -3,19 +3,32 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace engine {
 namespace {
 
-// Bit for bit: equal settings give the same shape; a difference only costs a re-read.
-template <class T> bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Whether the collider's settings are still `settings`, read without a virtual call: every
+// collider is compared before every query, nearly always to find nothing changed.
+bool HasSettings(const Collider& collider, const Collider::ShapeSettings& settings) {
+    switch (collider.form()) {
+    case Collider::Form::Box:
+        return static_cast<const BoxCollider&>(collider).HasSettings(settings);
+    case Collider::Form::Sphere:
+        return static_cast<const SphereCollider&>(collider).HasSettings(settings);
+    case Collider::Form::Capsule:
+        return static_cast<const CapsuleCollider&>(collider).HasSettings(settings);
+    case Collider::Form::Character:
+        return static_cast<const CharacterController&>(collider).HasSettings(settings);
+    }
+    return false; // not a known form: always re-read
 }
 
 } // namespace
@@ -49,7 +62,7 @@ bool PhysicsWorld::IsRegistered(const Collider& collider) const {
 }
 
 bool PhysicsWorld::IsMovingBody(const Collider& collider) {
-    if (collider.alwaysMovingBody) {
+    if (collider.form() == Collider::Form::Character) {
         return true;
     }
     const GameObject& object = collider.gameObject();
@@ -70,6 +83,7 @@ physics::ShapeRecord PhysicsWorld::RecordOf(Body& body) {
     const Collider& collider = *body.collider;
     const bool moving = IsMoving(body);
     body.placement.Capture(collider.transform());
+    body.placementVersions.Capture(collider.transform());
     body.settings = collider.LocalShapeSettings();
     body.layer = collider.gameObject().layer;
     body.isTrigger = collider.isTrigger;
@@ -78,12 +92,21 @@ physics::ShapeRecord PhysicsWorld::RecordOf(Body& body) {
                                 !moving};
 }
 
-void PhysicsWorld::Sync(Body& body) {
+bool PhysicsWorld::StillMatches(const Body& body, const Collider& collider) {
+    const GameObject& object = collider.gameObject();
+    return body.placement.Matches(object.transform) && body.layer == object.layer &&
+           body.isTrigger == collider.isTrigger && HasSettings(collider, body.settings);
+}
+
+bool PhysicsWorld::QuicklyMatches(const Body& body) {
     const Collider& collider = *body.collider;
+    return body.placementVersions.Unchanged() && body.layer == collider.gameObject().layer &&
+           body.isTrigger == collider.isTrigger && HasSettings(collider, body.settings);
+}
+
+void PhysicsWorld::Sync(Body& body) {
     const bool wasMoving = body.isMoving;
-    if (body.placement.Matches(collider.transform()) && IsMoving(body) == wasMoving &&
-        body.layer == collider.gameObject().layer && body.isTrigger == collider.isTrigger &&
-        SameBits(body.settings, collider.LocalShapeSettings())) {
+    if (IsMoving(body) == wasMoving && StillMatches(body, *body.collider)) {
         return;
     }
     scene.Update(RecordOf(body));
@@ -101,8 +124,12 @@ Collider* PhysicsWorld::Lookup(std::uint32_t id) const {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // The common case, nothing changed since the body's kind was last checked, stays inline.
+    const std::uint64_t structureVersion = engine.StructureVersion();
     for (Body& body : bodies) {
-        Sync(body);
+        if (body.kindVersion != structureVersion || !QuicklyMatches(body)) {
+            Sync(body);
+        }
     }
 }
 

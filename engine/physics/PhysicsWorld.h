@@ -21,6 +21,7 @@
 #include "engine/TransformChain.h"
 #include "engine/physics/CollisionScene.h"
 #include "engine/physics/LayerNames.h"
+#include "engine/physics/PlacementVersions.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerContacts.h"
 
@@ -86,17 +87,23 @@ private:
     struct Body {
         std::uint32_t id = 0; // the collider's id
         Handle<Collider> handle;
-        Collider* collider = nullptr; // valid while registered: a collider leaves in OnDisable
-        TransformChain placement;
-        std::array<float, 8> settings{};
+        Collider* collider = nullptr;  // valid while registered: a collider leaves in OnDisable
+        std::uint64_t kindVersion = 0; // the engine's structure version isMoving was read at
+        physics::PlacementVersions placementVersions; // quick check while kindVersion is current
         int layer = 0;
         bool isTrigger = false;
         bool isMoving = false;
         bool synced = false;
-        std::uint64_t kindVersion = 0; // the engine's structure version isMoving was read at
+        std::array<float, 8> settings{};
+        TransformChain placement;
     };
 
     [[nodiscard]] bool IsMoving(Body& body) const;
+    // Whether the body's record still matches the collider's placement, layer, trigger flag and
+    // settings (its kind aside).
+    [[nodiscard]] static bool StillMatches(const Body& body, const Collider& collider);
+    // The same answer, while the hierarchy has not changed since the body's kind was checked.
+    [[nodiscard]] static bool QuicklyMatches(const Body& body);
     void Sync(Body& body);
     [[nodiscard]] physics::ShapeRecord RecordOf(Body& body);
     [[nodiscard]] std::vector<Body>::iterator BodyAt(std::uint32_t id);

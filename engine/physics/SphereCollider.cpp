@@ -10,8 +10,4 @@ physics::Shape SphereCollider::WorldShape() const {
     return physics::Sphere{t.TransformPoint(center), radius * glm::max(scale.x, glm::max(scale.y, scale.z))};
 }
 
-Collider::ShapeSettings SphereCollider::LocalShapeSettings() const {
-    return {center.x, center.y, center.z, radius, 0.0f, 0.0f, 0.0f, 0.0f};
-}
-
 } // namespace engine

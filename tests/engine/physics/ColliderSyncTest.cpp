@@ -3,9 +3,13 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCastShape.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "support/TempDir.h"
 
 #include <functional>
@@ -104,6 +108,97 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"MovedToTheWallLayer",
                  [](SyncScene& s) { s.box.layer = engine::Physics::NameToLayer("Wall"); }, 4.5f, true}),
     [](const testing::TestParamInfo<SyncCase>& info) { return info.param.name; });
+
+// Every setting of every kind of collider: after a change, a ray through the world meets the
+// collider exactly where a ray against its present shape does.
+struct SettingCase {
+    std::string name;
+    std::function<engine::Collider&(GameObject&)> add;
+    std::function<void(engine::Collider&)> change;
+};
+
+template <class T>
+SettingCase Setting(std::string name, std::function<void(T&)> setUp, std::function<void(T&)> change) {
+    return {std::move(name),
+            [setUp](GameObject& object) -> engine::Collider& {
+                T& collider = object.AddComponent<T>();
+                setUp(collider);
+                return collider;
+            },
+            [change](engine::Collider& collider) { change(static_cast<T&>(collider)); }};
+}
+
+using engine::CapsuleCollider;
+using engine::CharacterController;
+using engine::SphereCollider;
+using Axis = CapsuleCollider::Axis;
+
+class ColliderSettingTest : public testing::TestWithParam<SettingCase> {
+protected:
+    // High enough to pass a vertical capsule's cap, so its height and radius both show.
+    static constexpr glm::vec3 origin{0.0f, 0.9f, 0.0f};
+    static constexpr glm::vec3 forward{0.0f, 0.0f, 1.0f};
+
+    static std::optional<float> WorldDistance() {
+        const auto hit = engine::Physics::Raycast(origin, forward, 50.0f);
+        return hit ? std::optional<float>(hit->distance) : std::nullopt;
+    }
+    static std::optional<float> ShapeDistance(const engine::Collider& collider) {
+        const auto hit = engine::physics::RayCastShape({origin, forward}, collider.WorldShape(), 50.0f);
+        return hit ? std::optional<float>(hit->distance) : std::nullopt;
+    }
+
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+};
+
+TEST_P(ColliderSettingTest, AChangedSettingReachesTheNextQuery) {
+    GameObject& object = engine.CreateGameObject("shape");
+    object.transform.SetLocalPosition({0, 0, 5});
+    engine::Collider& collider = GetParam().add(object);
+    const std::optional<float> before = WorldDistance();
+    ASSERT_EQ(before, ShapeDistance(collider));
+
+    GetParam().change(collider);
+    const std::optional<float> expected = ShapeDistance(collider);
+    ASSERT_NE(expected, before) << "the change must move the point the ray meets";
+    EXPECT_EQ(WorldDistance(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormAndSetting, ColliderSettingTest,
+    testing::Values(
+        Setting<BoxCollider>(
+            "BoxSize", [](BoxCollider& c) { c.size = glm::vec3(2); }, [](BoxCollider& c) { c.size.z = 4; }),
+        Setting<BoxCollider>(
+            "BoxCentre", [](BoxCollider& c) { c.size = glm::vec3(2); },
+            [](BoxCollider& c) { c.center.z = -1; }),
+        Setting<SphereCollider>(
+            "SphereRadius", [](SphereCollider& c) { c.radius = 1; }, [](SphereCollider& c) { c.radius = 2; }),
+        Setting<SphereCollider>(
+            "SphereCentre", [](SphereCollider& c) { c.radius = 1; },
+            [](SphereCollider& c) { c.center.y = 0.5f; }),
+        Setting<CapsuleCollider>(
+            "CapsuleRadius", [](CapsuleCollider&) {}, [](CapsuleCollider& c) { c.radius = 0.8f; }),
+        Setting<CapsuleCollider>(
+            "CapsuleHeight", [](CapsuleCollider&) {}, [](CapsuleCollider& c) { c.height = 3; }),
+        Setting<CapsuleCollider>(
+            "CapsuleAxis",
+            [](CapsuleCollider& c) {
+                c.radius = 1;
+                c.height = 4;
+            },
+            [](CapsuleCollider& c) { c.direction = Axis::Z; }),
+        Setting<CapsuleCollider>(
+            "CapsuleCentre", [](CapsuleCollider&) {}, [](CapsuleCollider& c) { c.center.y = 0.3f; }),
+        Setting<CharacterController>(
+            "CharacterRadius", [](CharacterController&) {}, [](CharacterController& c) { c.radius = 0.8f; }),
+        Setting<CharacterController>(
+            "CharacterHeight", [](CharacterController&) {}, [](CharacterController& c) { c.height = 3; }),
+        Setting<CharacterController>(
+            "CharacterCentre", [](CharacterController&) {},
+            [](CharacterController& c) { c.center.y = 0.3f; })),
+    [](const testing::TestParamInfo<SettingCase>& info) { return info.param.name; });
 
 // Counts the trigger entries and exits it sees.
 class EntryCounter : public engine::Component {
