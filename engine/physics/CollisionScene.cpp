@@ -138,6 +138,23 @@ void CollisionScene::ForEachNearbyCandidate(const Aabb& region, bool staticOnly,
     }
 }
 
+template <typename OnOverlap>
+void CollisionScene::ForEachOverlapOf(std::uint32_t selfAt, LayerMask mask, bool onlyTriggers,
+                                      OnOverlap&& onOverlap) const {
+    const Entry& self = entries[selfAt];
+    const auto visit = [&](std::uint32_t at) {
+        const Entry& other = entries[at];
+        if ((other.record.isTrigger || !onlyTriggers) && other.bounds.Overlaps(self.bounds) && at != selfAt &&
+            mask.Contains(other.record.layer) && Overlaps(self.record.shape, other.record.shape)) {
+            onOverlap(other);
+        }
+    };
+    staticGrid.ForEachCandidate(self.bounds, visit);
+    for (const std::uint32_t at : movingAt) {
+        visit(at);
+    }
+}
+
 std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMask mask,
                                                        bool onlyTriggers) const {
     const auto self = LowerBound(id);
@@ -146,20 +163,21 @@ std::vector<std::uint32_t> CollisionScene::Overlapping(std::uint32_t id, LayerMa
     }
     RefreshStaticGrid();
     std::vector<std::uint32_t> ids;
-    const auto visit = [&](std::uint32_t at) {
-        const Entry& other = entries[at];
-        if ((other.record.isTrigger || !onlyTriggers) && other.bounds.Overlaps(self->bounds) &&
-            other.record.id != id && mask.Contains(other.record.layer) &&
-            Overlaps(self->record.shape, other.record.shape)) {
-            ids.push_back(other.record.id);
-        }
-    };
-    staticGrid.ForEachCandidate(self->bounds, visit);
-    for (const std::uint32_t at : movingAt) {
-        visit(at);
-    }
+    ForEachOverlapOf(static_cast<std::uint32_t>(self - entries.begin()), mask, onlyTriggers,
+                     [&](const Entry& other) { ids.push_back(other.record.id); });
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+void CollisionScene::AppendTriggerContacts(std::vector<ContactPair>& pairs) const {
+    RefreshStaticGrid();
+    for (const std::uint32_t selfAt : movingAt) {
+        const ShapeRecord& self = entries[selfAt].record;
+        // A pair is a contact only if one side is a trigger.
+        ForEachOverlapOf(selfAt, LayerMask::All(), !self.isTrigger, [&](const Entry& other) {
+            pairs.push_back(ContactPair::Of(self.id, other.record.id));
+        });
+    }
 }
 
 std::vector<std::uint32_t> CollisionScene::OverlapShape(const Shape& shape, LayerMask mask,

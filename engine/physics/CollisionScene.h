@@ -8,6 +8,7 @@
 // query after a static shape was added, changed or removed) and scan only the others; the rest
 // scan every bounding box (ForEachCandidate()).
 
+#include "engine/physics/ContactPair.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MoveCapsule.h"
 #include "engine/physics/RayHit.h"
@@ -38,6 +39,10 @@ public:
     // with `onlyTriggers`, only the triggers among them. Empty for an unknown id.
     [[nodiscard]] std::vector<std::uint32_t> Overlapping(std::uint32_t id, LayerMask mask = LayerMask::All(),
                                                          bool onlyTriggers = false) const;
+    // The contacts of a physics step: every moving (not static) shape paired with each other
+    // shape it overlaps, one of the two a trigger, as Overlapping() finds them from the moving
+    // side. Appended in no particular order; a pair of two moving shapes may come twice.
+    void AppendTriggerContacts(std::vector<ContactPair>& pairs) const;
     // Ids (ascending) of the shapes on `mask` that overlap `shape`.
     [[nodiscard]] std::vector<std::uint32_t> OverlapShape(const Shape& shape, LayerMask mask,
                                                           bool includeTriggers) const;
@@ -62,6 +67,11 @@ private:
 
     template <typename OnCandidate>
     void ForEachCandidate(const Aabb& region, OnCandidate&& onCandidate) const;
+    // The other entries on `mask` that overlap entry `selfAt`, in no particular order (see
+    // Overlapping()); the static grid must be fresh.
+    template <typename OnOverlap>
+    void ForEachOverlapOf(std::uint32_t selfAt, LayerMask mask, bool onlyTriggers,
+                          OnOverlap&& onOverlap) const;
     // Like ForEachCandidate(), in the same (id) order, but taking the candidates from the grid;
     // with `staticOnly`, the moving shapes are left out.
     template <typename OnCandidate>

@@ -168,7 +168,10 @@ physics::MoveResult PhysicsWorld::MoveCharacter(const CharacterController& contr
 
 void PhysicsWorld::FixedStep() {
     SyncTransforms();
-    const physics::ContactChanges changes = contacts.Step(TouchingPairs(), [this](physics::ContactPair pair) {
+    // Only moving bodies look for contacts; the world was synced just before.
+    touching.clear();
+    scene.AppendTriggerContacts(touching);
+    const physics::ContactChanges changes = contacts.Step(touching, [this](physics::ContactPair pair) {
         const Collider* a = Lookup(pair.first);
         const Collider* b = Lookup(pair.second);
         return a && b && IsContactPair(*a, *b);
@@ -183,26 +186,6 @@ void PhysicsWorld::FixedStep() {
 
 bool PhysicsWorld::IsContactPair(const Collider& a, const Collider& b) const {
     return (a.isTrigger || b.isTrigger) && (IsMovingBody(a) || IsMovingBody(b));
-}
-
-std::vector<physics::ContactPair> PhysicsWorld::TouchingPairs() const {
-    std::vector<physics::ContactPair> pairs;
-    for (const Body& registered : bodies) {
-        if (!registered.isMoving) {
-            continue; // only moving bodies look for contacts; the world was synced just before
-        }
-        const std::uint32_t id = registered.id;
-        const physics::ShapeRecord* body = scene.Find(id);
-        if (!body) {
-            continue;
-        }
-        // A pair is a contact only if one side is a trigger.
-        for (const std::uint32_t otherId :
-             scene.Overlapping(id, physics::LayerMask::All(), !body->isTrigger)) {
-            pairs.push_back(physics::ContactPair::Of(id, otherId));
-        }
-    }
-    return pairs;
 }
 
 void PhysicsWorld::Deliver(physics::ContactPair pair, TriggerCall call) {

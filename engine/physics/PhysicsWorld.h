@@ -109,7 +109,6 @@ private:
     [[nodiscard]] std::vector<Body>::iterator BodyAt(std::uint32_t id);
     [[nodiscard]] Collider* Lookup(std::uint32_t id) const;
     [[nodiscard]] bool IsContactPair(const Collider& a, const Collider& b) const;
-    [[nodiscard]] std::vector<physics::ContactPair> TouchingPairs() const;
     void Deliver(physics::ContactPair pair, TriggerCall call);
     void SendToObjectOf(std::uint32_t self, std::uint32_t other, TriggerCall call);
 
@@ -117,6 +116,7 @@ private:
     physics::CollisionScene scene;
     std::vector<Body> bodies; // the registered colliders, by ascending id
     physics::TriggerContacts contacts;
+    std::vector<physics::ContactPair> touching; // kept between steps for its storage
     std::uint32_t lastId = 0;
 };
 

@@ -6,22 +6,13 @@
 // the caller still counts it as a contact pair (both colliders in the world, one a trigger, one
 // a moving body); otherwise it ends silently, as it does when a collider is forgotten.
 
-#include <compare>
+#include "engine/physics/ContactPair.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace engine::physics {
-
-struct ContactPair {
-    std::uint32_t first = 0; // the lower id
-    std::uint32_t second = 0;
-
-    [[nodiscard]] static ContactPair Of(std::uint32_t a, std::uint32_t b) {
-        return a < b ? ContactPair{a, b} : ContactPair{b, a};
-    }
-    auto operator<=>(const ContactPair&) const = default;
-};
 
 struct ContactChanges {
     std::vector<ContactPair> exited;  // ascending
@@ -32,8 +23,9 @@ class TriggerContacts {
 public:
     using CanExit = std::function<bool(ContactPair)>;
 
-    // `touching` in any order, duplicates allowed.
-    ContactChanges Step(std::vector<ContactPair> touching, const CanExit& canExit);
+    // `touching` in any order, duplicates allowed. On return it holds the contacts of the step
+    // before, so that a caller can fill the same storage again next step.
+    ContactChanges Step(std::vector<ContactPair>& touching, const CanExit& canExit);
     // Ends every contact of `id` without reporting it.
     void Forget(std::uint32_t id);
 
