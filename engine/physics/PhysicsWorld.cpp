@@ -98,7 +98,7 @@ bool PhysicsWorld::StillMatches(const Body& body, const Collider& collider) {
            body.isTrigger == collider.isTrigger && HasSettings(collider, body.settings);
 }
 
-bool PhysicsWorld::QuicklyMatches(const Body& body) {
+inline bool PhysicsWorld::QuicklyMatches(const Body& body) {
     const Collider& collider = *body.collider;
     return body.placementVersions.Unchanged() && body.layer == collider.gameObject().layer &&
            body.isTrigger == collider.isTrigger && HasSettings(collider, body.settings);
@@ -151,9 +151,10 @@ std::optional<RaycastHit> PhysicsWorld::RaycastSyncedWorld(glm::vec3 origin, glm
 
 std::vector<Handle<Collider>> PhysicsWorld::Colliders(physics::LayerMask mask) const {
     std::vector<Handle<Collider>> found;
+    found.reserve(bodies.size());
     for (const Body& body : bodies) {
-        if (const Collider* collider = body.handle.Get();
-            collider && mask.Contains(collider->gameObject().layer)) {
+        // A registered body's collider is alive: it leaves the world before it is destroyed.
+        if (mask.Contains(body.collider->gameObject().layer)) {
             found.push_back(body.handle);
         }
     }
