@@ -18,6 +18,9 @@ namespace {
 // Whether the collider's settings are still `settings`, read without a virtual call: every
 // collider is compared before every query, nearly always to find nothing changed.
 bool HasSettings(const Collider& collider, const Collider::ShapeSettings& settings) {
+    if (collider.form() == Collider::Form::Box) { // most colliders: walls, floors, stations
+        return static_cast<const BoxCollider&>(collider).HasSettings(settings);
+    }
     switch (collider.form()) {
     case Collider::Form::Box:
         return static_cast<const BoxCollider&>(collider).HasSettings(settings);
