@@ -3,15 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Separation.h"
-#include "engine/physics/Shape.h"
 #include "game/bot/StationSeeker.h"
 #include "game/round/DirectionArrow.h"
 #include "game/round/GameplayHandler.h"
 #include "game/round/ThirdPersonController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,29 +41,6 @@ const char* StatusName(SteeringStatus status) {
         return "gave up";
     }
     return "?";
-}
-
-// How deep the character's capsule reaches into any shown wall; 0 when it touches none. A wall
-// whose bounds stay clear of the capsule's, widened by a margin far above the separation's
-// rounding, lies apart from it and cannot raise the depth, so only walls near the capsule are
-// measured exactly.
-float DepthInWalls(engine::Engine& engine, const engine::CharacterController& controller) {
-    constexpr float clearMargin = 0.01f;
-    const auto capsule = std::get<engine::physics::Capsule>(controller.WorldShape());
-    const engine::physics::Aabb near = engine::physics::BoundsOf(capsule).Expanded(clearMargin);
-    float depth = 0.0f;
-    for (const auto& wall :
-         engine.Module<engine::PhysicsWorld>().Colliders(engine::Physics::GetMask({"Wall"}))) {
-        const engine::Collider* collider = wall.Get();
-        if (!collider || collider->isTrigger) {
-            continue;
-        }
-        const engine::physics::Shape shape = collider->WorldShape();
-        if (engine::physics::BoundsOf(shape).Overlaps(near)) {
-            depth = std::max(depth, -engine::physics::SeparationOf(capsule, shape).distance);
-        }
-    }
-    return depth;
 }
 
 } // namespace
@@ -127,7 +101,8 @@ void BotWalker::Track(const engine::GameObject& player) {
     walked += glm::distance(lastPosition, position);
     lastPosition = position;
     if (const auto* controller = player.GetComponent<engine::CharacterController>()) {
-        deepestIntoWall = std::max(deepestIntoWall, DepthInWalls(GetEngine(), *controller));
+        const auto capsule = std::get<engine::physics::Capsule>(controller->WorldShape());
+        deepestIntoWall = std::max(deepestIntoWall, wallDepth.DepthOf(GetEngine(), capsule));
     }
 }
 

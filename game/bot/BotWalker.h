@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 #include "game/bot/JoystickSteering.h"
+#include "game/bot/WallDepthGauge.h"
 
 #include <string>
 
@@ -35,6 +36,7 @@ private:
     void ReportEnd(const engine::Transform& player);
 
     JoystickSteering steering;
+    WallDepthGauge wallDepth;
     engine::Handle<GameplayHandler> round;
     engine::Handle<engine::Transform> destination;
     std::string destinationName;

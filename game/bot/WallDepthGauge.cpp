@@ -1,0 +1,58 @@
+#include "game/bot/WallDepthGauge.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Separation.h"
+
+#include <algorithm>
+#include <cstring>
+
+float WallDepthGauge::DepthOf(engine::Engine& engine, const engine::physics::Capsule& capsule) {
+    // A wall whose bounds stay clear of the capsule's, widened by a margin far above the
+    // separation's rounding, lies apart from it and cannot raise the depth, so only walls near
+    // the capsule are measured exactly.
+    constexpr float clearMargin = 0.01f;
+    RefreshColliders(engine);
+    const auto& world = engine.Module<engine::PhysicsWorld>();
+    const engine::physics::LayerMask walls = world.Layers().MaskOf({"Wall"});
+    const engine::physics::Aabb near = engine::physics::BoundsOf(capsule).Expanded(clearMargin);
+    float depth = 0.0f;
+    for (Entry& entry : entries) {
+        const engine::Collider& collider = *entry.collider;
+        // A collider is registered exactly while its OnEnable has run and its OnDisable has not:
+        // the cheap flags rule out the disabled ones before the world's own lookup.
+        if (!walls.Contains(collider.gameObject().layer) || collider.isTrigger ||
+            !collider.isActiveAndEnabled() || !world.IsRegistered(collider)) {
+            continue;
+        }
+        if (entry.BoundsNow().Overlaps(near)) {
+            depth = std::max(depth, -engine::physics::SeparationOf(capsule, entry.shape).distance);
+        }
+    }
+    return depth;
+}
+
+const engine::physics::Aabb& WallDepthGauge::Entry::BoundsNow() {
+    const engine::Collider::ShapeSettings now = collider->LocalShapeSettings();
+    if (shaped && placement.Matches(collider->transform()) && std::memcmp(&now, &settings, sizeof now) == 0) {
+        return bounds;
+    }
+    placement.Capture(collider->transform());
+    settings = now;
+    shape = collider->WorldShape();
+    bounds = engine::physics::BoundsOf(shape);
+    shaped = true;
+    return bounds;
+}
+
+void WallDepthGauge::RefreshColliders(engine::Engine& engine) {
+    if (entriesEngine == &engine && entriesVersion == engine.StructureVersion()) {
+        return;
+    }
+    entries.clear();
+    for (engine::Collider* collider : engine.ComponentsOfType<engine::Collider>()) {
+        entries.emplace_back().collider = collider;
+    }
+    entriesEngine = &engine;
+    entriesVersion = engine.StructureVersion();
+}
