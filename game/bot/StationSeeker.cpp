@@ -26,24 +26,6 @@ bool RewardedReady() {
     return ads && ads->HasRewarded();
 }
 
-// The theme value the player wears in the slot; negative: nothing.
-std::int32_t WornTheme(const GameplayHandler& round, DressType slot) {
-    const DressUpManager* player = round.playerDressUpManagerScript.Get();
-    if (!player || !player->equippedItemsArray) {
-        return -1;
-    }
-    for (const EquippedItems& entry : *player->equippedItemsArray) {
-        if (entry.equippedDressType == slot) {
-            return entry.indexOfDressThemeType;
-        }
-    }
-    return -1;
-}
-
-bool WearsRequired(const GameplayHandler& round, DressType slot) {
-    return WornTheme(round, slot) == static_cast<std::int32_t>(round.requiredDressThemeType);
-}
-
 // The bonus stations that offer a piece for a video now: the spawned dress while it shows an
 // offer, the required dress while it stands and a slot lacks the required theme (it can stand
 // on with a complete outfit, and its video then gives nothing). Null entries offer nothing.
@@ -66,22 +48,58 @@ constexpr DressType allSlots[] = {DressType::Head, DressType::Clothes, DressType
 
 } // namespace
 
+// The theme of the first entry for each slot, as a look-up per slot would find it.
 StationSeeker::WornThemes StationSeeker::WornThemesOf(const GameplayHandler& round) {
     WornThemes worn;
-    for (std::size_t i = 0; i < std::size(allSlots); ++i) {
-        worn.slots[i] = allSlots[i];
-        worn.themes[i] = WornTheme(round, allSlots[i]);
+    const DressUpManager* player = round.playerDressUpManagerScript.Get();
+    if (!player || !player->equippedItemsArray) {
+        return worn;
+    }
+    std::array<bool, std::size(allSlots)> seen{};
+    for (const EquippedItems& entry : *player->equippedItemsArray) {
+        const auto slot = static_cast<std::size_t>(entry.equippedDressType);
+        if (slot < seen.size() && !seen[slot]) {
+            seen[slot] = true;
+            worn.themes[slot] = entry.indexOfDressThemeType;
+        }
     }
     return worn;
 }
 
 std::int32_t StationSeeker::WornThemes::In(DressType slot) const {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i] == slot) {
-            return themes[i];
-        }
+    const auto index = static_cast<std::size_t>(slot);
+    return index < themes.size() ? themes[index] : -1;
+}
+
+StationSeeker::Wants StationSeeker::WantsOf(const GameplayHandler& round) const {
+    Wants wants;
+    wants.worn = WornThemesOf(round);
+    wants.requiredTheme = static_cast<std::int32_t>(round.requiredDressThemeType);
+    wants.videosOpen = watchAds && RewardedReady();
+    wants.warmingUp = static_cast<int>(triedSlots.size()) < warmUpPieces;
+    return wants;
+}
+
+glm::vec3 StationSeeker::Station::Position() {
+    const engine::Transform& transform = holder->gameObject().transform;
+    if (!placed || !placement.Matches(transform)) {
+        position = transform.position();
+        placement.Capture(transform);
+        placed = true;
     }
-    return -1;
+    return position;
+}
+
+// Defined ahead of its one caller so the per-station test is inlined into the search.
+inline bool StationSeeker::Wanted(const ItemHolder& station, const Wants& wants) {
+    if (station.isVIP || !station.canPlayerInteract || (station.onRewarded && !wants.videosOpen)) {
+        return false;
+    }
+    const std::int32_t wornHere = wants.worn.In(station.dressType);
+    if (static_cast<std::int32_t>(station.dressThemeType) == wants.requiredTheme) {
+        return wornHere != wants.requiredTheme;
+    }
+    return wants.warmingUp && wornHere < 0;
 }
 
 engine::Transform* StationSeeker::Destination() const {
@@ -102,27 +120,27 @@ engine::Transform* StationSeeker::Destination() const {
     const glm::vec3 from = round->playerObject->transform.position();
     engine::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    const WornThemes worn = WornThemesOf(*round);
+    const Wants wants = WantsOf(*round);
     RefreshStations();
-    for (ItemHolder* station : stations) {
-        engine::GameObject& object = station->gameObject();
-        if (!object.activeInHierarchy()) {
+    for (Station& station : stations) {
+        const ItemHolder& holder = *station.holder;
+        if (!holder.gameObject().activeInHierarchy()) {
             continue;
         }
-        if ((!station->onRewarded && !ticketsLeft) || !Wanted(*round, *station, worn)) {
+        if ((!holder.onRewarded && !ticketsLeft) || !Wanted(holder, wants)) {
             continue;
         }
-        const glm::vec3 offset = object.transform.position() - from;
+        const glm::vec3 offset = station.Position() - from;
         if (const float distance = glm::dot(offset, offset); distance < best) {
             best = distance;
-            nearest = &object.transform;
+            nearest = &holder.gameObject().transform;
         }
     }
     bool outfitComplete = true;
     for (const DressType slot : allSlots) {
-        outfitComplete = outfitComplete && WearsRequired(*round, slot);
+        outfitComplete = outfitComplete && wants.worn.In(slot) == wants.requiredTheme;
     }
-    if (watchAds && RewardedReady()) {
+    if (wants.videosOpen) {
         for (engine::Transform* bonus : OfferedBonusStations(*round, outfitComplete)) {
             if (!bonus) {
                 continue;
@@ -158,26 +176,13 @@ void StationSeeker::Update() {
         vip && engine::IsShown(vip->itemsContainerBG)) {
         vipOfferSeen = true;
     }
+    const WornThemes worn = WornThemesOf(*current);
     for (const DressType slot : allSlots) {
-        const std::int32_t worn = WornTheme(*current, slot);
-        if (worn >= 0 && worn != static_cast<std::int32_t>(current->requiredDressThemeType)) {
+        const std::int32_t theme = worn.In(slot);
+        if (theme >= 0 && theme != static_cast<std::int32_t>(current->requiredDressThemeType)) {
             triedSlots.insert(slot);
         }
     }
-}
-
-bool StationSeeker::Wanted(const GameplayHandler& current, const ItemHolder& station,
-                           const WornThemes& worn) const {
-    if (station.isVIP || !station.canPlayerInteract ||
-        (station.onRewarded && !(watchAds && RewardedReady()))) {
-        return false;
-    }
-    const std::int32_t wornHere = worn.In(station.dressType);
-    if (station.dressThemeType == current.requiredDressThemeType) {
-        return wornHere != static_cast<std::int32_t>(current.requiredDressThemeType);
-    }
-    const bool warmingUp = static_cast<int>(triedSlots.size()) < warmUpPieces;
-    return warmingUp && wornHere < 0;
 }
 
 void StationSeeker::RefreshStations() const {
@@ -195,7 +200,7 @@ void StationSeeker::RefreshStations() const {
             continue;
         }
         if (ItemHolder* station = object->GetComponent<ItemHolder>()) {
-            stations.push_back(station);
+            stations.emplace_back().holder = station;
         }
     }
     stationsVersion = version;

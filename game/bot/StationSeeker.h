@@ -15,10 +15,12 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
+#include "engine/TransformChain.h"
 #include "game/dressup/DressType.h"
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <set>
 #include <vector>
 
@@ -40,14 +42,29 @@ protected:
 private:
     // The theme worn in each slot (negative: nothing), read once per query rather than per station.
     struct WornThemes {
-        std::array<DressType, 5> slots{};
-        std::array<std::int32_t, 5> themes{};
+        std::array<std::int32_t, 5> themes{-1, -1, -1, -1, -1}; // by slot value
 
         [[nodiscard]] std::int32_t In(DressType slot) const;
     };
+    // What every station is weighed against in one query: the same for all of them.
+    struct Wants {
+        WornThemes worn;
+        std::int32_t requiredTheme = 0;
+        bool videosOpen = false; // video stations count: the bot watches ads and one is ready
+        bool warmingUp = false;  // off-theme pieces are still tried on in empty slots
+    };
+    // A station and its world position, kept while its transform chain is unchanged.
+    struct Station {
+        ItemHolder* holder = nullptr;
+        engine::TransformChain placement;
+        glm::vec3 position{0.0f};
+        bool placed = false;
+
+        [[nodiscard]] glm::vec3 Position();
+    };
     [[nodiscard]] static WornThemes WornThemesOf(const GameplayHandler& round);
-    [[nodiscard]] bool Wanted(const GameplayHandler& round, const ItemHolder& station,
-                              const WornThemes& worn) const;
+    [[nodiscard]] Wants WantsOf(const GameplayHandler& round) const;
+    [[nodiscard]] static bool Wanted(const ItemHolder& station, const Wants& wants);
     [[nodiscard]] engine::Transform* Entrance(const GameplayHandler& round) const;
     [[nodiscard]] bool VipOfferDue(const GameplayHandler& current) const;
     // The ItemHolder of each of the round's live stations, in the registry's order. Read again
@@ -57,7 +74,7 @@ private:
     void RefreshStations() const;
 
     // What the lookups above found, each with the structure version it was read at.
-    mutable std::vector<ItemHolder*> stations;
+    mutable std::vector<Station> stations;
     mutable std::uint64_t stationsVersion = 0;
     mutable const void* stationsRegistry = nullptr; // the registry's storage when read
     mutable std::size_t stationsCount = 0;

@@ -19,10 +19,10 @@ float WallDepthGauge::DepthOf(engine::Engine& engine, const engine::physics::Cap
     float depth = 0.0f;
     for (Entry& entry : entries) {
         const engine::Collider& collider = *entry.collider;
-        // A collider is registered exactly while its OnEnable has run and its OnDisable has not:
-        // the cheap flags rule out the disabled ones before the world's own lookup.
+        // A collider is in the world exactly while it is active and enabled: it registers in
+        // OnEnable and leaves in OnDisable, and nothing else adds or removes it.
         if (!walls.Contains(collider.gameObject().layer) || collider.isTrigger ||
-            !collider.isActiveAndEnabled() || !world.IsRegistered(collider)) {
+            !collider.isActiveAndEnabled()) {
             continue;
         }
         if (entry.BoundsNow().Overlaps(near)) {

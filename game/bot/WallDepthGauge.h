@@ -6,7 +6,7 @@
 // the engine's colliders, read again only after the engine's structure changed (no component is
 // freed without moving the structure version, so the pointers stay valid until it moves), and
 // each wall's world shape and bounds, worked out again only after its transform chain or its
-// shape settings changed. Layers, trigger flags and registration are read on every query.
+// shape settings changed. Layers, trigger flags and the enabled state are read on every query.
 
 #include "engine/Engine.h"
 #include "engine/TransformChain.h"

@@ -144,4 +144,31 @@ TEST_F(BotAtStationsTest, AKeptSeekerChoosesAsAFreshOneThroughStationChanges) {
     EXPECT_EQ(round.Phase(), RoundPhase::Play);
 }
 
+// The seeker keeps each station's world position while its transform chain is unchanged; a
+// station moved, alone or with what holds it, must be weighed where it stands now. Nothing here
+// changes the engine's structure between two questions, so the kept positions are what answers.
+TEST_F(BotAtStationsTest, AKeptSeekerWeighsStationsWhereTheyStandNow) {
+    StartNormalRound(0);
+    engine::Engine& engine = session->Engine();
+    engine::Transform& holder = engine.CreateGameObject("holder").transform;
+    auto& seeker = engine.CreateGameObject("seeker").AddComponent<StationSeeker>();
+    seeker.warmUpPieces = 0;
+    engine::Transform* first = seeker.Destination();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->gameObject().GetComponent<ItemHolder>(), nullptr) << "a station is chosen first";
+    const glm::vec3 away{0.0f, 0.0f, 500.0f};
+
+    first->SetPosition(first->position() + away);
+    EXPECT_NE(seeker.Destination(), first) << "moved far off, it is no longer the nearest";
+    first->SetPosition(first->position() - away);
+    EXPECT_EQ(seeker.Destination(), first);
+
+    first->SetParent(&holder, true);
+    EXPECT_EQ(seeker.Destination(), first) << "a new parent where it stands moves nothing";
+    holder.SetPosition(away);
+    EXPECT_NE(seeker.Destination(), first) << "moved with its parent";
+    holder.SetPosition(glm::vec3(0.0f));
+    EXPECT_EQ(seeker.Destination(), first);
+}
+
 } // namespace
