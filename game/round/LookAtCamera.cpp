@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/round/GameplayHandler.h"
 
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 void LookAtCamera::Start() {
@@ -18,16 +19,18 @@ void LookAtCamera::FixedUpdate() {
         return;
     }
     engine::Transform& self = transform();
+    const glm::vec3 cameraPosition = camera->position();
     const bool selfStill = StandsWhereAimed(self);
-    if (selfStill && aimedAt.Matches(*camera)) {
+    // Bits, not values: a zero's sign reaches the turn.
+    if (selfStill && std::memcmp(&cameraPosition, &aimedAt, sizeof cameraPosition) == 0) {
         return;
     }
     if (!selfStill) {
         ReadPlacement(self);
     }
-    Aim(self, camera->position());
+    Aim(self, cameraPosition);
     aimedVersion = self.Version(); // after the turn, which is a change of its own
-    aimedAt.Capture(*camera);
+    aimedAt = cameraPosition;
     aimed = true;
 }
 

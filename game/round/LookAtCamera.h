@@ -3,10 +3,11 @@
 // the first frame), at every physics step: name tags and floating bars face the viewer.
 //
 // Most of these stand still while the camera moves only part of the time, so a step in which
-// neither the target nor the object (its own placement or any parent's) changed since the last
-// aim leaves the rotation as it is instead of working it out again. A step in which only the
-// target moved turns the object from where it stood at the last aim: its own world position and
-// its parent's rotation are read again only after it or one of its parents changed.
+// neither the target's world position (bit for bit) nor the object (its own placement or any
+// parent's) changed since the last aim leaves the rotation as it is instead of working it out
+// again: the aim depends on nothing else. A step in which only the target moved turns the object
+// from where it stood at the last aim: its own world position and its parent's rotation are read
+// again only after it or one of its parents changed.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -29,11 +30,12 @@ private:
     void Aim(engine::Transform& self, glm::vec3 cameraPosition) const;
 
     bool aimed = false;
-    // What the last aim was worked out from, at the versions it had then: the object itself
-    // (after the turn, which is a change of its own), its parents and the target.
+    // What the last aim was worked out from: the object itself and its parents at the versions
+    // they had then (the object's after the turn, which is a change of its own), and the
+    // target's world position.
     std::uint64_t aimedVersion = 0;
     engine::TransformChain aimedFromParents;
-    engine::TransformChain aimedAt;
+    glm::vec3 aimedAt{0.0f};
     // The object's world position and its parent's inverse rotation, read when its placement or
     // a parent's last changed; a turn of its own changes neither.
     glm::vec3 ownPosition{0.0f};
