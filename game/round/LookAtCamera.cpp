@@ -13,6 +13,16 @@ void LookAtCamera::Start() {
     }
 }
 
+// A turn of its own leaves its parents as they were: their chain is captured only on a move.
+// Defined ahead of FixedUpdate, its one caller at every physics step, to be inlined there.
+inline bool LookAtCamera::StandsWhereAimed(const engine::Transform& self) const {
+    if (!aimed || self.Version() != aimedVersion) {
+        return false;
+    }
+    const engine::Transform* parent = self.parent();
+    return parent ? hasParent && aimedFromParents.Matches(*parent) : !hasParent;
+}
+
 void LookAtCamera::FixedUpdate() {
     const engine::Transform* camera = target.Get();
     if (!camera) {
@@ -32,15 +42,6 @@ void LookAtCamera::FixedUpdate() {
     aimedVersion = self.Version(); // after the turn, which is a change of its own
     aimedAt = cameraPosition;
     aimed = true;
-}
-
-// A turn of its own leaves its parents as they were: their chain is captured only on a move.
-bool LookAtCamera::StandsWhereAimed(const engine::Transform& self) const {
-    if (!aimed || self.Version() != aimedVersion) {
-        return false;
-    }
-    const engine::Transform* parent = self.parent();
-    return parent ? hasParent && aimedFromParents.Matches(*parent) : !hasParent;
 }
 
 void LookAtCamera::ReadPlacement(const engine::Transform& self) {
