@@ -50,8 +50,8 @@ engine::Transform* BotWalker::Destination() const {
     if (arrow && arrow->gameObject().activeInHierarchy()) {
         return arrow->CurrentTarget();
     }
-    const auto* seeker = gameObject().GetComponent<StationSeeker>();
-    return seeker ? seeker->Destination() : nullptr;
+    const StationSeeker* choice = seeker.Of(gameObject());
+    return choice ? choice->Destination() : nullptr;
 }
 
 void BotWalker::Update() {
@@ -60,8 +60,8 @@ void BotWalker::Update() {
         return;
     }
     engine::GameObject& player = *current->playerObject;
-    const auto* movement = player.GetComponent<ThirdPersonController>();
-    engine::input::VariableJoystick* joystick = movement ? movement->variableJoystick.Get() : nullptr;
+    const ThirdPersonController* legs = movement.Of(player);
+    engine::input::VariableJoystick* joystick = legs ? legs->variableJoystick.Get() : nullptr;
     if (!joystick) {
         return;
     }
@@ -100,9 +100,9 @@ void BotWalker::Track(const engine::GameObject& player) {
     const glm::vec3 position = player.transform.position();
     walked += glm::distance(lastPosition, position);
     lastPosition = position;
-    if (const auto* controller = player.GetComponent<engine::CharacterController>()) {
-        const auto capsule = std::get<engine::physics::Capsule>(controller->WorldShape());
-        deepestIntoWall = std::max(deepestIntoWall, wallDepth.DepthOf(GetEngine(), capsule));
+    if (const auto* controller = capsule.Of(player)) {
+        const auto shape = std::get<engine::physics::Capsule>(controller->WorldShape());
+        deepestIntoWall = std::max(deepestIntoWall, wallDepth.DepthOf(GetEngine(), shape));
     }
 }
 

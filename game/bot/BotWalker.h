@@ -12,11 +12,18 @@
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 #include "game/bot/JoystickSteering.h"
+#include "game/bot/KeptComponent.h"
 #include "game/bot/WallDepthGauge.h"
 
 #include <string>
 
 class GameplayHandler;
+class StationSeeker;
+class ThirdPersonController;
+
+namespace engine {
+class CharacterController;
+}
 
 class BotWalker : public engine::Component {
 public:
@@ -37,6 +44,9 @@ private:
 
     JoystickSteering steering;
     WallDepthGauge wallDepth;
+    KeptComponent<StationSeeker> seeker;
+    KeptComponent<ThirdPersonController> movement;
+    KeptComponent<engine::CharacterController> capsule;
     engine::Handle<GameplayHandler> round;
     engine::Handle<engine::Transform> destination;
     std::string destinationName;

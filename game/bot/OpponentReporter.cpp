@@ -12,9 +12,8 @@
 
 namespace {
 
-const std::vector<EquippedItems>& RecordOf(const engine::GameObject& character) {
+const std::vector<EquippedItems>& RecordOf(const DressUpManager* outfit) {
     static const std::vector<EquippedItems> none;
-    const DressUpManager* outfit = character.GetComponent<DressUpManager>();
     return outfit && outfit->equippedItemsArray ? *outfit->equippedItemsArray : none;
 }
 
@@ -49,7 +48,8 @@ void OpponentReporter::BeginPlay(const GameplayHandler& round) {
         const auto* display = character->GetComponent<AIDisplayedUIManager>();
         const std::string name = display && display->nameText ? display->nameText->text : character->name;
         opponents.push_back({character, "opponent " + std::to_string(k) + " \"" + name + "\"",
-                             RecordOf(*character), character->transform.position()});
+                             RecordOf(character->GetComponent<DressUpManager>()),
+                             character->transform.position()});
     }
 }
 
@@ -64,7 +64,7 @@ void OpponentReporter::Watch(Opponent& opponent, float deltaSeconds) {
     opponent.lastPosition = position;
     opponent.stillSeconds = step > stillSpeed * deltaSeconds ? 0.0f : opponent.stillSeconds + deltaSeconds;
 
-    const std::vector<EquippedItems>& record = RecordOf(*character);
+    const std::vector<EquippedItems>& record = RecordOf(opponent.outfit.Of(*character));
     for (size_t slot = 0; slot < record.size() && slot < opponent.record.size(); ++slot) {
         const EquippedItems& now = record[slot];
         const EquippedItems& before = opponent.record[slot];

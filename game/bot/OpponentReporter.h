@@ -7,12 +7,14 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "game/bot/KeptComponent.h"
 #include "game/dressup/EquippedItems.h"
 
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
+class DressUpManager;
 class GameplayHandler;
 
 class OpponentReporter : public engine::Component {
@@ -29,6 +31,7 @@ public:
         float stillSeconds = 0.0f;
         float longestStill = 0.0f;
         int pieces = 0;
+        KeptComponent<DressUpManager> outfit{}; // the character's, looked up once per structure change
     };
 
     [[nodiscard]] const std::vector<Opponent>& Opponents() const { return opponents; }

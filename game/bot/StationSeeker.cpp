@@ -107,7 +107,7 @@ engine::Transform* StationSeeker::Destination() const {
     if (!round || round->IsTutorialRound() || round->Phase() != RoundPhase::Play || !round->playerObject) {
         return nullptr;
     }
-    if (const auto* seats = gameObject().GetComponent<SeatVisitor>()) {
+    if (const SeatVisitor* seats = seatVisitor.Of(gameObject())) {
         if (seats->Seated()) {
             return nullptr;
         }

@@ -16,6 +16,7 @@
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 #include "engine/TransformChain.h"
+#include "game/bot/KeptComponent.h"
 #include "game/dressup/DressType.h"
 
 #include <array>
@@ -27,6 +28,7 @@
 class EnterPodiumTrigger;
 class GameplayHandler;
 class ItemHolder;
+class SeatVisitor;
 
 class StationSeeker : public engine::Component {
 public:
@@ -84,6 +86,7 @@ private:
     mutable engine::Handle<engine::GameObject> entrancesArena;
     mutable std::uint64_t entrancesVersion = 0;
 
+    KeptComponent<SeatVisitor> seatVisitor; // beside it on the bot's object
     engine::Handle<GameplayHandler> round;
     std::set<DressType> triedSlots; // slots that have worn an off-theme piece this round
     bool vipOfferSeen = false;      // the VIP popup opened this round
