@@ -1,5 +1,6 @@
 #include "game/round/LookAtCamera.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "game/round/GameplayHandler.h"
 
@@ -9,8 +10,22 @@
 void LookAtCamera::Start() {
     GameplayHandler* handler = GameplayHandler::instance.Get();
     if (handler && handler->playerCamera) {
-        target = &handler->playerCamera->transform;
+        SetTarget(&handler->playerCamera->transform);
     }
+}
+
+void LookAtCamera::SetTarget(engine::Transform* newTarget) {
+    target = newTarget;
+    liveTarget = nullptr;
+}
+
+const engine::Transform* LookAtCamera::LiveTarget() {
+    const std::uint64_t version = GetEngine().StructureVersion();
+    if (!liveTarget || version != liveAt) {
+        liveTarget = target.Get();
+        liveAt = version;
+    }
+    return liveTarget;
 }
 
 // A turn of its own leaves its parents as they were: their chain is captured only on a move.
@@ -24,7 +39,7 @@ inline bool LookAtCamera::StandsWhereAimed(const engine::Transform& self) const 
 }
 
 void LookAtCamera::FixedUpdate() {
-    const engine::Transform* camera = target.Get();
+    const engine::Transform* camera = LiveTarget();
     if (!camera) {
         return;
     }

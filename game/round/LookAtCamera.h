@@ -18,16 +18,25 @@
 
 class LookAtCamera : public engine::Component {
 public:
-    engine::Handle<engine::Transform> target;
+    // What it faces; empty once that is destroyed.
+    [[nodiscard]] engine::Transform* Target() const { return target.Get(); }
+    void SetTarget(engine::Transform* newTarget);
 
 protected:
     void Start() override;
     void FixedUpdate() override;
 
 private:
+    // The target, asked of its handle only after the engine's structure changed: no object is
+    // freed without moving the structure version, so one found alive stays alive until it moves.
+    [[nodiscard]] const engine::Transform* LiveTarget();
     [[nodiscard]] bool StandsWhereAimed(const engine::Transform& self) const;
     void ReadPlacement(const engine::Transform& self);
     void Aim(engine::Transform& self, glm::vec3 cameraPosition) const;
+
+    engine::Handle<engine::Transform> target;
+    const engine::Transform* liveTarget = nullptr;
+    std::uint64_t liveAt = 0; // the structure version liveTarget was found at
 
     bool aimed = false;
     // What the last aim was worked out from: the object itself and its parents at the versions

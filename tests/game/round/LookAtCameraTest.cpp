@@ -40,7 +40,7 @@ TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
     engine::GameObject& elsewhere = engine.CreateGameObject("Elsewhere");
     elsewhere.transform.SetPosition({-5.0f, 1.0f, 3.0f});
     LookAtCamera& look = tag.AddComponent<LookAtCamera>();
-    look.target = &camera.transform;
+    look.SetTarget(&camera.transform);
     Rig rig{camera.transform, stand.transform, tag.transform, elsewhere.transform, look};
 
     engine.Step(1.0f / 60.0f);
@@ -51,7 +51,7 @@ TEST_P(LookAtCameraTest, FacesTheCameraAgainAfterTheChange) {
     engine::GameObject& reference = engine.CreateGameObject("Reference");
     reference.transform.SetParent(tag.transform.parent(), false);
     reference.transform.SetLocalPosition(tag.transform.localPosition());
-    reference.transform.LookAt(rig.look.target->position());
+    reference.transform.LookAt(rig.look.Target()->position());
     const glm::quat expected = reference.transform.localRotation();
     const glm::quat actual = tag.transform.localRotation();
     EXPECT_NEAR(glm::abs(glm::dot(expected, actual)), 1.0f, 1e-6f)
@@ -89,7 +89,38 @@ INSTANTIATE_TEST_SUITE_P(
                    rig.elsewhere.SetLocalPosition(rig.elsewhere.localPosition() +
                                                   glm::vec3(0.0f, 2.0f, 1.0f));
                }},
-        Change{"targetSwitched", [](Rig& rig) { rig.look.target = &rig.elsewhere; }}),
+        Change{"targetSwitched", [](Rig& rig) { rig.look.SetTarget(&rig.elsewhere); }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// Once its target is destroyed the tag keeps the turn it had, and a new target is taken up.
+TEST(LookAtCameraTargetTest, ADestroyedTargetLeavesTheLastAimAndANewOneIsFaced) {
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    engine::GameObject& camera = engine.CreateGameObject("Camera");
+    engine::GameObject& tag = engine.CreateGameObject("Tag");
+    camera.transform.SetPosition({3.0f, 2.0f, -6.0f});
+    LookAtCamera& look = tag.AddComponent<LookAtCamera>();
+    look.SetTarget(&camera.transform);
+    const auto stepFrames = [&engine] {
+        for (int frame = 0; frame < 4; ++frame) {
+            engine.Step(1.0f / 60.0f); // enough for physics steps to run
+        }
+    };
+    stepFrames();
+    const glm::quat aimed = tag.transform.localRotation();
+    ASSERT_NE(aimed, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "turned towards the camera first";
+
+    engine.Destroy(camera);
+    stepFrames();
+    EXPECT_EQ(look.Target(), nullptr);
+    EXPECT_EQ(tag.transform.localRotation(), aimed);
+
+    engine::GameObject& next = engine.CreateGameObject("Next");
+    next.transform.SetPosition({-4.0f, 0.0f, 5.0f});
+    look.SetTarget(&next.transform);
+    stepFrames();
+    const glm::vec3 toNext = glm::normalize(next.transform.position() - tag.transform.position());
+    EXPECT_NEAR(glm::dot(tag.transform.forward(), toNext), 1.0f, 1e-5f);
+}
 
 } // namespace

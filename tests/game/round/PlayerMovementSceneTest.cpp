@@ -150,7 +150,7 @@ TEST_F(PlayerMovementSceneTest, LookAtCameraTurnsTowardsThePlayerCameraAtPhysics
     tag.transform.SetPosition({5, 2, 5});
     auto& look = tag.AddComponent<LookAtCamera>();
     session.Step(3);
-    EXPECT_EQ(look.target.Get(), &round.playerCamera->transform);
+    EXPECT_EQ(look.Target(), &round.playerCamera->transform);
     const glm::vec3 toCamera =
         glm::normalize(round.playerCamera->transform.position() - tag.transform.position());
     EXPECT_LT(glm::distance(tag.transform.forward(), toCamera),
