@@ -19,8 +19,9 @@ void LookAtCamera::SetTarget(engine::Transform* newTarget) {
     liveTarget = nullptr;
 }
 
-const engine::Transform* LookAtCamera::LiveTarget() {
-    const std::uint64_t version = GetEngine().StructureVersion();
+// Defined ahead of FixedUpdate, its one caller at every physics step, to be inlined there.
+inline const engine::Transform* LookAtCamera::LiveTarget() {
+    const std::uint64_t version = gameObject().GetEngine().StructureVersion();
     if (!liveTarget || version != liveAt) {
         liveTarget = target.Get();
         liveAt = version;
@@ -43,7 +44,7 @@ void LookAtCamera::FixedUpdate() {
     if (!camera) {
         return;
     }
-    engine::Transform& self = transform();
+    engine::Transform& self = gameObject().transform; // the inline path to transform()
     const glm::vec3 cameraPosition = camera->position();
     const bool selfStill = StandsWhereAimed(self);
     // Bits, not values: a zero's sign reaches the turn.
