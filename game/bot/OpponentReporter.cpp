@@ -8,6 +8,7 @@
 #include "game/round/GameplayContent.h"
 #include "game/round/GameplayHandler.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -65,7 +66,9 @@ void OpponentReporter::Watch(Opponent& opponent, float deltaSeconds) {
     opponent.stillSeconds = step > stillSpeed * deltaSeconds ? 0.0f : opponent.stillSeconds + deltaSeconds;
 
     const std::vector<EquippedItems>& record = RecordOf(opponent.outfit.Of(*character));
-    for (size_t slot = 0; slot < record.size() && slot < opponent.record.size(); ++slot) {
+    // Reporting a piece only writes the log, so neither record changes inside the loop.
+    const std::size_t slots = std::min(record.size(), opponent.record.size());
+    for (std::size_t slot = 0; slot < slots; ++slot) {
         const EquippedItems& now = record[slot];
         const EquippedItems& before = opponent.record[slot];
         if (now.indexOfDressThemeType != before.indexOfDressThemeType || now.isVIP != before.isVIP) {
