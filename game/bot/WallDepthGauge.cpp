@@ -49,8 +49,20 @@ void WallDepthGauge::RefreshColliders(engine::Engine& engine) {
     if (entriesEngine == &engine && entriesVersion == engine.StructureVersion()) {
         return;
     }
+    // Every collider that can be in the world before the structure changes again: those not
+    // marked for destruction, and those marked but still in it (a marked one never enters it
+    // again; it leaves when freed at the end of the frame, or sooner when disabled).
+    std::vector<engine::Collider*> colliders = engine.ComponentsOfType<engine::Collider>();
+    for (const auto& handle : engine.Module<engine::PhysicsWorld>().Colliders()) {
+        if (engine::Collider* collider = handle.Get(); collider && collider->IsBeingDestroyed()) {
+            colliders.push_back(collider);
+        }
+    }
+    std::ranges::sort(colliders);
+    const auto [last, end] = std::ranges::unique(colliders);
+    colliders.erase(last, end);
     entries.clear();
-    for (engine::Collider* collider : engine.ComponentsOfType<engine::Collider>()) {
+    for (engine::Collider* collider : colliders) {
         entries.emplace_back().collider = collider;
     }
     entriesEngine = &engine;

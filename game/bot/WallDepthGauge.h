@@ -4,7 +4,8 @@
 //
 // Asked once a frame for the walking player, so it keeps what stays the same between frames:
 // the engine's colliders, read again only after the engine's structure changed (no component is
-// freed without moving the structure version, so the pointers stay valid until it moves), and
+// freed without moving the structure version, so the pointers stay valid until it moves; the
+// order they are kept in does not matter, as the deepest of them is the answer), and
 // each wall's world shape and bounds, worked out again only after its transform chain or its
 // shape settings changed. Layers, trigger flags and the enabled state are read on every query.
 

@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                    e.Step(1.0f / 60.0f);
                },
                false},
+        Change{"wallColliderDestroyedThisFrame",
+               [](engine::Engine& e, WallScene& s) { e.Destroy(*s.wallBox); }, true},
+        Change{"wallObjectDestroyedThisFrame", [](engine::Engine& e, WallScene& s) { e.Destroy(s.wall); },
+               true},
+        Change{"wallColliderDestroyedThenDisabled",
+               [](engine::Engine& e, WallScene& s) {
+                   e.Destroy(*s.wallBox);
+                   s.wall.SetActive(false);
+               },
+               false},
         Change{"farWallBroughtIn",
                [](engine::Engine&, WallScene& s) {
                    s.far.transform.SetLocalPosition({-0.7f, 1.0f, 0.0f});
