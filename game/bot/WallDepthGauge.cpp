@@ -12,16 +12,19 @@ float WallDepthGauge::DepthOf(engine::Engine& engine, const engine::physics::Cap
     // separation's rounding, lies apart from it and cannot raise the depth, so only walls near
     // the capsule are measured exactly.
     constexpr float clearMargin = 0.01f;
+    // The one layer of the walls; with no such layer nothing is a wall.
+    const int wallLayer = engine.Module<engine::PhysicsWorld>().Layers().IndexOf("Wall");
+    if (!engine::physics::LayerMask::IsValidLayer(wallLayer)) {
+        return 0.0f;
+    }
     RefreshColliders(engine);
-    const auto& world = engine.Module<engine::PhysicsWorld>();
-    const engine::physics::LayerMask walls = world.Layers().MaskOf({"Wall"});
     const engine::physics::Aabb near = engine::physics::BoundsOf(capsule).Expanded(clearMargin);
     float depth = 0.0f;
     for (Entry& entry : entries) {
         const engine::Collider& collider = *entry.collider;
         // A collider is in the world exactly while it is active and enabled: it registers in
         // OnEnable and leaves in OnDisable, and nothing else adds or removes it.
-        if (!walls.Contains(collider.gameObject().layer) || collider.isTrigger ||
+        if (collider.gameObject().layer != wallLayer || collider.isTrigger ||
             !collider.isActiveAndEnabled()) {
             continue;
         }

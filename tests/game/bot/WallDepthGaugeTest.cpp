@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"wallBecomesATrigger", [](engine::Engine&, WallScene& s) { s.wallBox->isTrigger = true; },
                false},
         Change{"wallLeavesTheLayer", [](engine::Engine&, WallScene& s) { s.wall.layer = 0; }, false},
+        Change{"wallLayerRemoved",
+               [](engine::Engine& e, WallScene&) {
+                   (void)e.Module<engine::PhysicsWorld>().Layers().Unregister("Wall");
+               },
+               false},
         Change{"plainBoxJoinsTheLayer", [](engine::Engine&, WallScene& s) { s.plain.layer = s.wallLayer; },
                true},
         Change{"colliderDisabled", [](engine::Engine&, WallScene& s) { s.wallBox->SetEnabled(false); },
