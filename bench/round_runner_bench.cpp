@@ -10,7 +10,9 @@
 //                       does not inflate. With the argument 0 the ads are removed (no banner,
 //                       interstitial or app-open ad), with 1 they are on; frames behind a
 //                       full-screen ad run no game frame and count neither as game time nor
-//                       as wall time.
+//                       as wall time. Each run first plays one untimed round, so that the
+//                       process's one-time first touch of its code and content is not spread
+//                       over the timed rounds; its slowest frame is cold_round_slowest_frame_us.
 //   BM_TenRoundSession  peak resident memory of a process that plays the tutorial and ten
 //                       rounds (a child process, so nothing else counts), as peak_rss_MiB.
 //                       game_peak_rss_MiB is the same session played by the built game in a
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,38 +151,53 @@ void WriteTutorialDone(const std::filesystem::path& dir, bool adsOn) {
     GameData::Unload();
 }
 
+// One normal round in a fresh data folder, timed frame by frame; nullopt when it did not finish.
+std::optional<RoundFrameTimes> PlayTimedRound(bool adsOn) {
+    const auto dir = FreshDataDir("round");
+    WriteTutorialDone(dir, adsOn); // untimed, so that the timed round is a normal one
+    RoundFrameTimes round;
+    CpuTimeByKind cpu;
+    auto frameStart = std::chrono::steady_clock::now();
+    const bool finished = PlaySession(dir, 1, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        const bool behindAnAd = engine::Engine::Current().IsApplicationPauseHeld();
+        if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler && !behindAnAd) {
+            const bool inPlay = handler->Phase() == RoundPhase::Play;
+            round.Add(std::chrono::duration<double>(now - frameStart).count(), inPlay);
+            cpu.Frame(inPlay ? CpuTimeByKind::Play : CpuTimeByKind::Round);
+        } else {
+            cpu.Frame(CpuTimeByKind::Uncounted);
+        }
+        frameStart = now;
+    });
+    cpu.Close();
+    cpu.AddTo(round);
+    std::filesystem::remove_all(dir);
+    return finished ? std::optional(round) : std::nullopt;
+}
+
 void BM_NormalRound(benchmark::State& state) {
     const bool adsOn = state.range(0) != 0;
     const engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
+    // The process's first round also pays for its first touch of the code and the content
+    // files (about 12 ms in its first frame); that one-time cost is reported on its own, and
+    // the timed rounds are the ones a running game plays after it.
+    const std::optional<RoundFrameTimes> coldRound = PlayTimedRound(adsOn);
+    if (!coldRound) {
+        state.SkipWithError("the warm-up round did not finish");
+        return;
+    }
     RoundFrameTimes all;
     for (auto _ : state) {
-        const auto dir = FreshDataDir("round");
-        WriteTutorialDone(dir, adsOn); // untimed, so that the timed round is a normal one
-        RoundFrameTimes round;
-        CpuTimeByKind cpu;
-        auto frameStart = std::chrono::steady_clock::now();
-        const bool finished = PlaySession(dir, 1, [&] {
-            const auto now = std::chrono::steady_clock::now();
-            const bool behindAnAd = engine::Engine::Current().IsApplicationPauseHeld();
-            if (const GameplayHandler* handler = GameplayHandler::instance.Get(); handler && !behindAnAd) {
-                const bool inPlay = handler->Phase() == RoundPhase::Play;
-                round.Add(std::chrono::duration<double>(now - frameStart).count(), inPlay);
-                cpu.Frame(inPlay ? CpuTimeByKind::Play : CpuTimeByKind::Round);
-            } else {
-                cpu.Frame(CpuTimeByKind::Uncounted);
-            }
-            frameStart = now;
-        });
-        cpu.Close();
-        cpu.AddTo(round);
-        if (!finished) {
+        const std::optional<RoundFrameTimes> round = PlayTimedRound(adsOn);
+        if (!round) {
             state.SkipWithError("the round did not finish");
             break;
         }
-        state.SetIterationTime(round.seconds);
-        all.Add(round);
-        std::filesystem::remove_all(dir);
+        state.SetIterationTime(round->seconds);
+        all.Add(*round);
     }
+    state.counters["cold_round_slowest_frame_us"] = 1e6 * coldRound->slowestSeconds;
     const double gameSeconds = static_cast<double>(all.frames) * frameStep;
     state.counters["us_per_frame"] = 1e6 * all.seconds / static_cast<double>(std::max(all.frames, 1LL));
     state.counters["play_us_per_frame"] =
