@@ -6,10 +6,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner->transform;
-}
-
 Engine& Component::GetEngine() const {
     return owner->GetEngine();
 }

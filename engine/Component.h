@@ -28,7 +28,7 @@ public:
     ~Component() override = default;
 
     [[nodiscard]] GameObject& gameObject() const { return *owner; }
-    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Transform& transform() const { return *ownerTransform; }
     [[nodiscard]] Engine& GetEngine() const;
 
     [[nodiscard]] bool enabled() const { return isEnabled; }
@@ -80,7 +80,8 @@ private:
     void MarkUnused(ComponentCallback callback) { unusedCallbacks |= BitOf(callback); }
 
     GameObject* owner = nullptr;
-    std::uint64_t frameOrder = 0; // position in frame order: its object's, then its own on the object
+    Transform* ownerTransform = nullptr; // the owner's, kept so that transform() needs no call
+    std::uint64_t frameOrder = 0;        // position in frame order: its object's, then its own on the object
     std::uint8_t unusedCallbacks = 0;
     bool isEnabled = true;
     bool awakened = false;

@@ -323,6 +323,7 @@ void Engine::Construct(GameObject& object) {
 
 void Engine::OnComponentAttached(GameObject& object, Component& component) {
     component.owner = &object;
+    component.ownerTransform = &object.transform;
     ++structureVersion;
     componentsByType.Attached(component, component.frameOrder);
     if (object.constructed && object.isActiveInHierarchy && !object.pendingDestroy) {

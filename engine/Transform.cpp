@@ -34,20 +34,17 @@ SinCos SinCosOf(float radians) {
 
 } // namespace
 
-glm::quat EulerToQuat(glm::vec3 degrees) {
-    // Ry * Rx * Rz multiplied out on the half angles: no quaternion products, and no sine or
-    // cosine for an axis that does not turn (a per-frame spin about one axis is the common call).
-    const glm::vec3 half = glm::radians(degrees) * 0.5f;
-    if (half.x == 0.0f && half.z == 0.0f) { // a turn about the up axis alone, by far the most common
-        const SinCos y = SinCosOf(half.y);
-        return glm::quat(y.c, 0.0f, y.s, 0.0f);
-    }
+namespace detail {
+
+glm::quat QuatOfHalfAngles(glm::vec3 half) {
     const SinCos x = SinCosOf(half.x);
     const SinCos y = SinCosOf(half.y);
     const SinCos z = SinCosOf(half.z);
     return glm::quat(y.c * x.c * z.c + y.s * x.s * z.s, y.c * x.s * z.c + y.s * x.c * z.s,
                      y.s * x.c * z.c - y.c * x.s * z.s, y.c * x.c * z.s - y.s * x.s * z.c);
 }
+
+} // namespace detail
 
 glm::vec3 QuatToEuler(glm::quat q) {
     // The matrix of Ry * Rx * Rz; solve for the three angles from its entries.
@@ -133,12 +130,6 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
     return rotation() * local;
-}
-
-void Transform::Rotate(glm::vec3 eulerDegrees) {
-    // A turn is a change: no comparison with the old rotation on this per-frame path.
-    ownRotation = ownRotation * EulerToQuat(eulerDegrees);
-    ++version;
 }
 
 void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {

@@ -4,6 +4,7 @@
 
 #include "engine/Handle.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <glm/glm.hpp>
@@ -14,6 +15,12 @@
 namespace engine {
 
 class GameObject;
+
+// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last). Inline: a turn
+// about the up axis alone, by far the most common, is worked out here without a call.
+[[nodiscard]] inline glm::quat EulerToQuat(glm::vec3 degrees);
+// Euler angles in degrees, each in [0, 360), of a rotation built as EulerToQuat does.
+[[nodiscard]] glm::vec3 QuatToEuler(glm::quat rotation);
 
 class Transform : public Object {
 public:
@@ -59,7 +66,11 @@ public:
     [[nodiscard]] glm::vec3 TransformDirection(glm::vec3 local) const;
 
     void Translate(glm::vec3 worldOffset) { SetPosition(position() + worldOffset); }
-    void Rotate(glm::vec3 eulerDegrees);
+    // A turn is a change: no comparison with the old rotation on this per-frame path.
+    void Rotate(glm::vec3 eulerDegrees) {
+        ownRotation = ownRotation * EulerToQuat(eulerDegrees);
+        ++version;
+    }
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = glm::vec3(0, 1, 0));
 
     // Hierarchy.
@@ -93,9 +104,25 @@ private:
     std::vector<Transform*> children;
 };
 
-// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last).
-[[nodiscard]] glm::quat EulerToQuat(glm::vec3 degrees);
-// Euler angles in degrees, each in [0, 360), of a rotation built as EulerToQuat does.
-[[nodiscard]] glm::vec3 QuatToEuler(glm::quat rotation);
+namespace detail {
+// The rotation of EulerToQuat from half angles in radians that turn about more than the up axis.
+[[nodiscard]] glm::quat QuatOfHalfAngles(glm::vec3 half);
+} // namespace detail
+
+inline glm::quat EulerToQuat(glm::vec3 degrees) {
+    // Ry * Rx * Rz multiplied out on the half angles: no quaternion products, and no sine or
+    // cosine for an axis that does not turn (a per-frame spin about one axis is the common call).
+    const glm::vec3 half = glm::radians(degrees) * 0.5f;
+    if (half.x != 0.0f || half.z != 0.0f) {
+        return detail::QuatOfHalfAngles(half);
+    }
+    if (half.y == 0.0f) {
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    float sinY = 0.0f;
+    float cosY = 1.0f;
+    ::sincosf(half.y, &sinY, &cosY); // one range reduction for both, same values
+    return glm::quat(cosY, 0.0f, sinY, 0.0f);
+}
 
 } // namespace engine
