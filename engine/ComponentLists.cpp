@@ -3,7 +3,6 @@
 #include "engine/Component.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
 
@@ -30,14 +29,6 @@ std::size_t ComponentLists::Size(ComponentCallback callback) const {
     return list.entries.size() - list.cleared;
 }
 
-ComponentLists::List& ComponentLists::ListOf(ComponentCallback callback) {
-    return lists[static_cast<std::size_t>(std::countr_zero(BitOf(callback)))];
-}
-
-const ComponentLists::List& ComponentLists::ListOf(ComponentCallback callback) const {
-    return lists[static_cast<std::size_t>(std::countr_zero(BitOf(callback)))];
-}
-
 std::size_t ComponentLists::PositionOf(const List& list, std::uint64_t order) {
     const auto at = std::lower_bound(list.entries.begin(), list.entries.end(), order,
                                      [](const Entry& entry, std::uint64_t key) { return entry.order < key; });
@@ -61,15 +52,7 @@ void ComponentLists::Insert(List& list, Entry entry) {
     ++list.version;
 }
 
-void ComponentLists::Clear(List& list, std::size_t index) {
-    list.entries[index].component = nullptr;
-    ++list.cleared;
-}
-
-void ComponentLists::Sweep(List& list) {
-    if (list.cleared == 0 || list.cleared * 4 < list.entries.size()) {
-        return;
-    }
+void ComponentLists::Compact(List& list) {
     std::erase_if(list.entries, [](const Entry& entry) { return entry.component == nullptr; });
     list.cleared = 0;
     ++list.version;

@@ -15,6 +15,7 @@
 #include "engine/ComponentCallback.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -66,12 +67,24 @@ private:
         std::uint64_t version = 0; // grows whenever an insertion moves entries
     };
 
-    [[nodiscard]] List& ListOf(ComponentCallback callback);
-    [[nodiscard]] const List& ListOf(ComponentCallback callback) const;
+    [[nodiscard]] List& ListOf(ComponentCallback callback) { return lists[IndexOf(callback)]; }
+    [[nodiscard]] const List& ListOf(ComponentCallback callback) const { return lists[IndexOf(callback)]; }
+    [[nodiscard]] static constexpr std::size_t IndexOf(ComponentCallback callback) {
+        return static_cast<std::size_t>(std::countr_zero(BitOf(callback)));
+    }
     [[nodiscard]] static std::size_t PositionOf(const List& list, std::uint64_t order);
     static void Insert(List& list, Entry entry);
-    static void Clear(List& list, std::size_t index);
-    static void Sweep(List& list);
+    static void Clear(List& list, std::size_t index) {
+        list.entries[index].component = nullptr;
+        ++list.cleared;
+    }
+    // Drops the cleared entries once they are a quarter of the list or more.
+    static void Sweep(List& list) {
+        if (list.cleared != 0 && list.cleared * 4 >= list.entries.size()) {
+            Compact(list);
+        }
+    }
+    static void Compact(List& list);
 
     std::array<List, frameCallbacks.size()> lists;
 };

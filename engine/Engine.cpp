@@ -170,6 +170,26 @@ void Engine::RunModuleHook(ModuleHook hook) {
     }
 }
 
+template <ComponentCallback callback> void Engine::ForEachLiveComponent() {
+    // Components added during the pass have not started, so they wait for the next frame.
+    frameLists.ForEach(callback, [](Component& c) {
+        const GameObject& object = *c.owner;
+        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed || !c.started ||
+            !c.enableCalled || c.pendingDestroy) {
+            return true;
+        }
+        if constexpr (callback == ComponentCallback::FixedUpdate) {
+            c.FixedUpdate();
+        } else if constexpr (callback == ComponentCallback::Update) {
+            c.Update();
+        } else {
+            static_assert(callback == ComponentCallback::LateUpdate);
+            c.LateUpdate();
+        }
+        return c.UsesCallback(callback);
+    });
+}
+
 void Engine::AdvanceClocks(float realDeltaSeconds) {
     ++clock.frameCount;
     clock.unscaledDeltaTime = realDeltaSeconds;
@@ -183,7 +203,7 @@ void Engine::DeliverQueuedInput() {
 }
 
 void Engine::RunUpdates() {
-    ForEachLiveComponent(ComponentCallback::Update);
+    ForEachLiveComponent<ComponentCallback::Update>();
 }
 
 void Engine::RunModulesAfterUpdate() {
@@ -191,7 +211,7 @@ void Engine::RunModulesAfterUpdate() {
 }
 
 void Engine::RunLateUpdates() {
-    ForEachLiveComponent(ComponentCallback::LateUpdate);
+    ForEachLiveComponent<ComponentCallback::LateUpdate>();
     RunModuleHook(ModuleHook::AfterLateUpdate);
 }
 
@@ -225,38 +245,13 @@ void Engine::RunFixedSteps() {
         ++steps;
         clock.inFixedStep = true;
         clock.fixedTime += clock.fixedDeltaTime;
-        ForEachLiveComponent(ComponentCallback::FixedUpdate);
+        ForEachLiveComponent<ComponentCallback::FixedUpdate>();
         RunModuleHook(ModuleHook::FixedStep);
         clock.inFixedStep = false;
     }
     if (steps == maxFixedStepsPerFrame) {
         fixedAccumulator = 0.0; // a long hitch: drop the backlog instead of spiralling
     }
-}
-
-void Engine::ForEachLiveComponent(ComponentCallback callback) {
-    // Components added during the pass have not started, so they wait for the next frame.
-    frameLists.ForEach(callback, [callback](Component& c) {
-        const GameObject& object = *c.owner;
-        if (!object.isActiveInHierarchy || object.pendingDestroy || !object.constructed || !c.started ||
-            !c.enableCalled || c.pendingDestroy) {
-            return true;
-        }
-        switch (callback) {
-        case ComponentCallback::FixedUpdate:
-            c.FixedUpdate();
-            break;
-        case ComponentCallback::Update:
-            c.Update();
-            break;
-        case ComponentCallback::LateUpdate:
-            c.LateUpdate();
-            break;
-        default:
-            break;
-        }
-        return c.UsesCallback(callback);
-    });
 }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {

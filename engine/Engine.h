@@ -223,7 +223,7 @@ private:
     // with the next one).
     void RunModuleHook(ModuleHook hook);
     void RenewHookOrders();
-    void ForEachLiveComponent(ComponentCallback callback);
+    template <ComponentCallback callback> void ForEachLiveComponent();
     void FlushDestroyed();
     void MoveToScene(GameObject& object, Scene& scene);
     void NoteParentChanged() { ++structureVersion; }
