@@ -80,20 +80,20 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
     return glm::inverse(LocalToWorldMatrix());
 }
 
-glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(ownPosition) : ownPosition;
+glm::vec3 Transform::PositionUnderParent() const {
+    return parentTransform->TransformPoint(ownPosition);
 }
 
-void Transform::SetPosition(glm::vec3 world) {
-    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
+void Transform::SetPositionUnderParent(glm::vec3 world) {
+    SetLocalPosition(parentTransform->InverseTransformPoint(world));
 }
 
-glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * ownRotation : ownRotation;
+glm::quat Transform::RotationUnderParent() const {
+    return parentTransform->rotation() * ownRotation;
 }
 
-void Transform::SetRotation(glm::quat world) {
-    SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
+void Transform::SetRotationUnderParent(glm::quat world) {
+    SetLocalRotation(glm::inverse(parentTransform->rotation()) * world);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -104,8 +104,8 @@ void Transform::SetEulerAngles(glm::vec3 degrees) {
     SetRotation(EulerToQuat(degrees));
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * ownScale : ownScale;
+glm::vec3 Transform::ScaleUnderParent() const {
+    return parentTransform->lossyScale() * ownScale;
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation) {

@@ -45,14 +45,26 @@ public:
     [[nodiscard]] glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
-    // World space.
-    [[nodiscard]] glm::vec3 position() const;
-    void SetPosition(glm::vec3 world);
-    [[nodiscard]] glm::quat rotation() const;
-    void SetRotation(glm::quat world);
+    // World space. A root's world placement is its local one, read without a call.
+    [[nodiscard]] glm::vec3 position() const { return parentTransform ? PositionUnderParent() : ownPosition; }
+    void SetPosition(glm::vec3 world) {
+        if (parentTransform) {
+            SetPositionUnderParent(world);
+        } else {
+            SetLocalPosition(world);
+        }
+    }
+    [[nodiscard]] glm::quat rotation() const { return parentTransform ? RotationUnderParent() : ownRotation; }
+    void SetRotation(glm::quat world) {
+        if (parentTransform) {
+            SetRotationUnderParent(world);
+        } else {
+            SetLocalRotation(world);
+        }
+    }
     [[nodiscard]] glm::vec3 eulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
-    [[nodiscard]] glm::vec3 lossyScale() const;
+    [[nodiscard]] glm::vec3 lossyScale() const { return parentTransform ? ScaleUnderParent() : ownScale; }
     void SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation);
 
     [[nodiscard]] glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -87,6 +99,11 @@ public:
 
 private:
     friend class Engine;
+    [[nodiscard]] glm::vec3 PositionUnderParent() const;
+    [[nodiscard]] glm::quat RotationUnderParent() const;
+    [[nodiscard]] glm::vec3 ScaleUnderParent() const;
+    void SetPositionUnderParent(glm::vec3 world);
+    void SetRotationUnderParent(glm::quat world);
     void DetachFromParent();
     template <class T> void Store(T& field, const T& value) {
         if (std::memcmp(&field, &value, sizeof(T)) != 0) {
