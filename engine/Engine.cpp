@@ -138,34 +138,36 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) {
                              return order < placed->Order();
                          });
     modules.insert(position, std::move(module));
-    RenewHookOrders();
+    hookOrdersStale = true;
+    if (hookPassDepth == 0) {
+        RenewHookOrders();
+    }
 }
 
 void Engine::RenewHookOrders() {
     for (const ModuleHook hook : moduleHooks) {
-        auto order = std::make_shared<std::vector<EngineModule*>>();
+        std::vector<EngineModule*>& order = hookOrders[HookIndex(hook)];
+        order.clear();
         for (const auto& placed : modules) {
             if (placed->UsesHook(hook)) {
-                order->push_back(placed.get());
+                order.push_back(placed.get());
             }
         }
-        hookOrders[HookIndex(hook)] = std::move(order);
     }
+    hookOrdersStale = false;
 }
 
 void Engine::RunModuleHook(ModuleHook hook) {
-    // Held for the whole pass: a hook that adds a module replaces the list, not this one.
-    const std::shared_ptr<const std::vector<EngineModule*>> order = hookOrders[HookIndex(hook)];
-    if (!order) {
-        return;
-    }
+    // No list changes while a pass walks it: a module added meanwhile, or one found to leave the
+    // hook to the empty default, marks the lists stale, and they are renewed after the pass.
+    const std::vector<EngineModule*>& order = hookOrders[HookIndex(hook)];
     const auto call = HookCall(hook);
-    bool anyUnused = false;
-    for (EngineModule* module : *order) {
+    ++hookPassDepth;
+    for (EngineModule* module : order) {
         (module->*call)();
-        anyUnused = anyUnused || !module->UsesHook(hook);
+        hookOrdersStale = hookOrdersStale || !module->UsesHook(hook);
     }
-    if (anyUnused) {
+    if (--hookPassDepth == 0 && hookOrdersStale) {
         RenewHookOrders();
     }
 }

@@ -259,8 +259,10 @@ private:
     ComponentLists frameLists;                          // who receives FixedUpdate, Update and LateUpdate
     std::vector<std::unique_ptr<EngineModule>> modules; // sorted by ModuleOrder
     // Per hook, the modules that run there, in ModuleOrder; renewed by AddModule and whenever a
-    // module turned out not to use a hook.
-    std::array<std::shared_ptr<const std::vector<EngineModule*>>, 4> hookOrders;
+    // module turned out not to use a hook, but never while a hook pass walks them.
+    std::array<std::vector<EngineModule*>, 4> hookOrders;
+    int hookPassDepth = 0;        // hook passes running (a hook may add a module)
+    bool hookOrdersStale = false; // hookOrders must be renewed once no pass runs
     std::vector<EngineModule*> moduleBySlot; // Module<T>() by TypeSlot<T>(); null: not created yet
     std::vector<Handle<Component>> startQueue;
     std::vector<GameObject*> constructionQueue;

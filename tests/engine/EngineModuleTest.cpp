@@ -29,6 +29,43 @@ public:
     }
 };
 
+template <ModuleOrder Place> class JoiningModule : public engine::EngineModule {
+public:
+    explicit JoiningModule(engine::Engine& engine) : EngineModule(engine, Place) {}
+    void AfterUpdate() override { hookLog->push_back("joined " + std::to_string(static_cast<int>(Place))); }
+};
+
+// Makes modules for the very hook it runs in, placed before and after itself.
+class AddingModule : public engine::EngineModule {
+public:
+    explicit AddingModule(engine::Engine& engine) : EngineModule(engine, ModuleOrder::Navigation) {}
+    void AfterUpdate() override {
+        hookLog->push_back("adding");
+        (void)engine.Module<JoiningModule<ModuleOrder::Input>>();
+        (void)engine.Module<JoiningModule<ModuleOrder::Tweens>>();
+        (void)engine.Module<JoiningModule<ModuleOrder::Render>>();
+        (void)engine.Module<JoiningModule<ModuleOrder::Resources>>();
+    }
+};
+
+// The pass that made them runs on as it began, its later modules included; from the next frame
+// on they run in their places.
+TEST(EngineModuleTest, ModulesMadeDuringAHookPassJoinThatHookFromTheNextFrame) {
+    std::vector<std::string> log;
+    hookLog = &log;
+    testsupport::TempDir dir;
+    engine::Engine engine{{dir.Path(), 1}};
+    (void)engine.Module<AddingModule>();
+    (void)engine.Module<JoiningModule<ModuleOrder::Other>>(); // already there: runs after the adder
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"adding", "joined 9"}));
+    log.clear();
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"joined 0", "joined 2", "adding", "joined 7", "joined 8",
+                                             "joined 9"}));
+    hookLog = nullptr;
+}
+
 // Modules stop being called at the hooks they leave to the empty default, and the others keep
 // running there in their declared order, also those made while a pass runs.
 TEST(EngineModuleTest, EachHookRunsOnlyTheModulesThatUseItInTheirOrder) {
