@@ -61,11 +61,16 @@ void NavGraphModule::AfterUpdate() {
         return;
     }
     // A step runs no game code, but walk a copy anyway: the list must survive any change to it.
-    // The copy reuses its storage from frame to frame.
-    stepping.assign(agents.begin(), agents.end());
-    for (const Handle<NavAgent>& entry : stepping) {
-        if (NavAgent* agent = entry.Get();
-            agent && agent->isActiveAndEnabled() && !agent->IsBeingDestroyed()) {
+    // The copy holds the live agents themselves, read once: components are freed only at the end
+    // of the frame or when a scene goes, never during this pass. It reuses its storage.
+    stepping.clear();
+    for (const Handle<NavAgent>& entry : agents) {
+        if (NavAgent* agent = entry.Get()) {
+            stepping.push_back(agent);
+        }
+    }
+    for (NavAgent* agent : stepping) {
+        if (agent->isActiveAndEnabled() && !agent->IsBeingDestroyed()) {
             agent->Step(*this, deltaSeconds);
         }
     }

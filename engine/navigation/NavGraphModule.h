@@ -65,7 +65,7 @@ private:
     PathFinder finder;
     PathResult scratch;
     std::vector<Handle<NavAgent>> agents;
-    std::vector<Handle<NavAgent>> stepping; // AfterUpdate's copy of `agents`, its storage kept
+    std::vector<NavAgent*> stepping; // AfterUpdate's copy of the live `agents`, its storage kept
 };
 
 } // namespace engine::nav
