@@ -3,16 +3,16 @@
 namespace engine {
 
 void Animator::SetTrigger(std::string_view name) {
-    triggers[std::string(name)] = true;
-    ++triggerCounts[std::string(name)];
+    Slot(triggers, name) = true;
+    ++Slot(triggerCounts, name);
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
-    const auto found = triggers.find(name);
-    if (found == triggers.end() || !found->second) {
+    bool* found = Find(triggers, name);
+    if (!found || !*found) {
         return false;
     }
-    found->second = false;
+    *found = false;
     return true;
 }
 

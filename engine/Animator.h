@@ -8,9 +8,10 @@
 
 #include "engine/Component.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -35,28 +36,43 @@ public:
     [[nodiscard]] int TriggerCount(std::string_view name) const { return Read(triggerCounts, name); }
 
 private:
-    // Parameters are written every frame by walking characters: an existing name is found without
-    // building a string for it.
-    template <class T>
-    static void Write(std::map<std::string, T, std::less<>>& values, std::string_view name, T value) {
-        if (const auto found = values.find(name); found != values.end()) {
-            found->second = value;
-        } else {
-            values.emplace(std::string(name), value);
+    template <class T> using Parameters = std::vector<std::pair<std::string, T>>;
+
+    // Parameters are written every frame by walking characters, and an animator has a handful: a
+    // short list searched in order finds a name sooner than a tree does, and without building a
+    // string for it. Find gives the value kept under `name`, or null; const when `values` is.
+    template <class Values> static auto* Find(Values& values, std::string_view name) {
+        decltype(&values.front().second) found = nullptr;
+        for (auto& [key, value] : values) {
+            if (key == name) {
+                found = &value;
+                break;
+            }
         }
+        return found;
     }
 
-    template <class T>
-    static T Read(const std::map<std::string, T, std::less<>>& values, std::string_view name) {
-        const auto found = values.find(name);
-        return found == values.end() ? T{} : found->second;
+    template <class T> static T& Slot(Parameters<T>& values, std::string_view name) {
+        if (T* found = Find(values, name)) {
+            return *found;
+        }
+        return values.emplace_back(std::string(name), T{}).second;
     }
 
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, bool, std::less<>> bools;
-    std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, bool, std::less<>> triggers;
-    std::map<std::string, int, std::less<>> triggerCounts;
+    template <class T> static void Write(Parameters<T>& values, std::string_view name, T value) {
+        Slot(values, name) = value;
+    }
+
+    template <class T> static T Read(const Parameters<T>& values, std::string_view name) {
+        const T* found = Find(values, name);
+        return found ? *found : T{};
+    }
+
+    Parameters<float> floats;
+    Parameters<bool> bools;
+    Parameters<int> ints;
+    Parameters<bool> triggers;
+    Parameters<int> triggerCounts;
 };
 
 } // namespace engine
