@@ -16,29 +16,32 @@ namespace engine {
 class TransformChain {
 public:
     void Capture(const Transform& transform) {
-        links.clear();
+        first = &transform;
+        versions.clear();
         for (const Transform* t = &transform; t; t = t->parent()) {
-            links.push_back({t, t->Version()});
+            versions.push_back(t->Version());
         }
     }
 
     [[nodiscard]] bool Matches(const Transform& transform) const {
-        const Transform* t = &transform;
-        for (const Link& link : links) {
-            if (t != link.transform || t->Version() != link.version) {
+        if (&transform != first) {
+            return false;
+        }
+        // Only the first is compared by address: a transform that kept its version kept its
+        // parent (a new parent is a new version), so each later one is the captured ancestor.
+        const Transform* t = first;
+        for (const std::uint64_t version : versions) {
+            if (t->Version() != version) {
                 return false;
             }
             t = t->parent();
         }
-        return t == nullptr && !links.empty();
+        return t == nullptr;
     }
 
 private:
-    struct Link {
-        const Transform* transform;
-        std::uint64_t version;
-    };
-    std::vector<Link> links; // the transform first, its root last
+    const Transform* first = nullptr;    // the transform captured; null before the first capture
+    std::vector<std::uint64_t> versions; // its version first, its root's last
 };
 
 } // namespace engine
