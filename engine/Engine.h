@@ -261,8 +261,8 @@ private:
     // Per hook, the modules that run there, in ModuleOrder; renewed by AddModule and whenever a
     // module turned out not to use a hook, but never while a hook pass walks them.
     std::array<std::vector<EngineModule*>, 4> hookOrders;
-    int hookPassDepth = 0;        // hook passes running (a hook may add a module)
-    bool hookOrdersStale = false; // hookOrders must be renewed once no pass runs
+    int hookPassDepth = 0;                   // hook passes running (a hook may add a module)
+    bool hookOrdersStale = false;            // hookOrders must be renewed once no pass runs
     std::vector<EngineModule*> moduleBySlot; // Module<T>() by TypeSlot<T>(); null: not created yet
     std::vector<Handle<Component>> startQueue;
     std::vector<GameObject*> constructionQueue;
