@@ -3,12 +3,6 @@
 #include "engine/Engine.h"
 
 namespace engine {
-namespace {
-
-// A component's frame order: its object's creation order, then its attachment order on the object.
-constexpr int componentOrderBits = 24;
-
-} // namespace
 
 GameObject::GameObject(Engine& owner, Scene& scene, std::string objectName)
     : name(std::move(objectName)), engine(&owner), ownerScene(&scene) {}

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentCast.h"
 #include "engine/Handle.h"
+#include "engine/ObjectTag.h"
 #include "engine/Transform.h"
 
 #include <cstdint>
@@ -23,9 +24,9 @@ public:
     ~GameObject() override;
 
     std::string name;
-    int layer = 0;
-    std::string tag;
+    ObjectTag tag;
     Transform transform{*this};
+    int layer = 0;
 
     [[nodiscard]] Engine& GetEngine() const { return *engine; }
     [[nodiscard]] Scene& scene() const { return *ownerScene; }
@@ -125,16 +126,20 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
 
+    // A scene holds thousands of objects, so the flags take a bit each and sit beside `layer`.
+    bool isActiveSelf : 1 = true;
+    bool isActiveInHierarchy : 1 = true;
+    bool constructed : 1 = false; // its components may be awakened (outside a construction scope)
+    bool pendingDestroy : 1 = false;
+    bool finalized : 1 = false; // destruction callbacks ran; freed at once
     Engine* engine;
     Scene* ownerScene;
     std::vector<std::unique_ptr<Component>> components;
-    bool isActiveSelf = true;
-    bool isActiveInHierarchy = true;
-    bool constructed = false; // its components may be awakened (outside a construction scope)
-    bool pendingDestroy = false;
-    bool finalized = false;          // destruction callbacks ran; freed at once
-    std::uint64_t creationOrder = 0; // set by the engine; later objects have higher numbers
-    std::uint32_t attachedCount = 0; // components ever attached, for their frame order
+    // A component's frame order: its object's creation order, then its attachment order on the
+    // object, side by side in 64 bits; the two counters share one word the same way.
+    static constexpr int componentOrderBits = 24;
+    std::uint64_t creationOrder : 64 - componentOrderBits = 0; // set by the engine; later objects are higher
+    std::uint64_t attachedCount : componentOrderBits = 0;      // components ever attached
 };
 
 } // namespace engine
