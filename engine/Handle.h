@@ -52,19 +52,39 @@ private:
 // Base of everything a handle can point at: game objects and components.
 class Object {
 public:
-    Object() : life(std::make_shared<LifeToken>()) {}
-    virtual ~Object() { life->alive = false; }
+    Object() = default;
+    virtual ~Object() { MarkDead(); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    [[nodiscard]] std::weak_ptr<LifeToken> Life() const { return life; }
-    [[nodiscard]] bool IsAlive() const { return life->alive; }
+    // Empty (read as destroyed) once the object is dead.
+    [[nodiscard]] std::weak_ptr<LifeToken> Life() const {
+        if (!life) {
+            life = std::make_shared<LifeToken>();
+        }
+        return life;
+    }
+    [[nodiscard]] bool IsAlive() const { return !life || life->alive; }
 
 protected:
-    void MarkDead() { life->alive = false; }
+    void MarkDead() {
+        if (!life) {
+            life = DeadWithoutHandles();
+        } else if (life->alive) {
+            life->alive = false;
+        }
+    }
 
 private:
-    std::shared_ptr<LifeToken> life;
+    // What an object that dies before any handle was taken holds: it reads as dead, and as it
+    // owns nothing, a handle taken from it now is empty at once. The token is never written.
+    [[nodiscard]] static std::shared_ptr<LifeToken> DeadWithoutHandles() {
+        static LifeToken dead{false};
+        return std::shared_ptr<LifeToken>(std::shared_ptr<LifeToken>(), &dead);
+    }
+
+    // Made when the first handle is taken: most objects never get one, and a scene has thousands.
+    mutable std::shared_ptr<LifeToken> life;
 };
 
 template <class T> Handle<T> MakeHandle(T* target) {
