@@ -57,7 +57,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Empty (read as destroyed) once the object is dead.
+    // The share of the object's life a handle keeps; it reads as destroyed once the object is.
+    // The first call makes the token, so handles are taken on the main thread, as all engine
+    // objects are used there.
     [[nodiscard]] std::weak_ptr<LifeToken> Life() const {
         if (!life) {
             life = std::make_shared<LifeToken>();
