@@ -18,20 +18,6 @@ float WrapDegrees(float degrees) {
     return wrapped >= 359.9995f ? 0.0f : wrapped;
 }
 
-struct SinCos {
-    float s;
-    float c;
-};
-
-SinCos SinCosOf(float radians) {
-    if (radians == 0.0f) {
-        return {0.0f, 1.0f};
-    }
-    SinCos result{};
-    ::sincosf(radians, &result.s, &result.c); // one range reduction for both, same values
-    return result;
-}
-
 } // namespace
 
 namespace detail {

@@ -122,6 +122,21 @@ private:
 };
 
 namespace detail {
+struct SinCos {
+    float s;
+    float c;
+};
+
+// No sine or cosine is worked out for an angle of 0 (an axis that does not turn).
+[[nodiscard]] inline SinCos SinCosOf(float radians) {
+    if (radians == 0.0f) {
+        return {0.0f, 1.0f};
+    }
+    SinCos result{};
+    ::sincosf(radians, &result.s, &result.c); // one range reduction for both, same values
+    return result;
+}
+
 // The rotation of EulerToQuat from half angles in radians that turn about more than the up axis.
 [[nodiscard]] glm::quat QuatOfHalfAngles(glm::vec3 half);
 } // namespace detail
@@ -133,13 +148,8 @@ inline glm::quat EulerToQuat(glm::vec3 degrees) {
     if (half.x != 0.0f || half.z != 0.0f) {
         return detail::QuatOfHalfAngles(half);
     }
-    if (half.y == 0.0f) {
-        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
-    float sinY = 0.0f;
-    float cosY = 1.0f;
-    ::sincosf(half.y, &sinY, &cosY); // one range reduction for both, same values
-    return glm::quat(cosY, 0.0f, sinY, 0.0f);
+    const detail::SinCos y = detail::SinCosOf(half.y);
+    return glm::quat(y.c, 0.0f, y.s, 0.0f);
 }
 
 } // namespace engine

@@ -44,7 +44,7 @@ void LookAtCamera::FixedUpdate() {
     if (!camera) {
         return;
     }
-    engine::Transform& self = gameObject().transform; // the inline path to transform()
+    engine::Transform& self = transform();
     const glm::vec3 cameraPosition = camera->position();
     const bool selfStill = StandsWhereAimed(self);
     // Bits, not values: a zero's sign reaches the turn.
